@@ -1,0 +1,84 @@
+#include "catalogue/KeySetFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kCount = "Count";
+constexpr const char* kKeySetCount = "KeySetCount";
+constexpr const char* kVk = "VK";
+constexpr const char* kHotKey = "HotKey";
+constexpr const char* kKeyName = "KeyName";
+constexpr const char* kKeyDesc = "KeyDesc";
+
+std::string PositionKey(long long position) { return "VK_" + std::to_string(position); }
+
+// The position a key of section VK names when it is "VK_" and a decimal number without
+// leading zeros, the form a save writes; -1 otherwise.
+long long PositionOfKey(std::string_view key) {
+    if (key.size() < 4) return -1;
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (lower(key[0]) != 'v' || lower(key[1]) != 'k' || key[2] != '_') return -1;
+    const std::string_view digits = key.substr(3);
+    if (digits.size() > 1 && digits[0] == '0') return -1;
+    long long position = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
+    if (error != std::errc() || end != digits.data() + digits.size()) return -1;
+    return position;
+}
+
+}  // namespace
+
+std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
+    const int count = file.GetInt(kCount, kKeySetCount, 0);
+    if (count <= 0) return {};
+    long long lastPosition = -1;
+    for (const std::string& key : file.KeysOf(kVk))
+        lastPosition = std::max(lastPosition, PositionOfKey(key));
+    const long long positions = std::min<long long>(count, lastPosition + 1);
+
+    std::vector<HotKeyItem> entries;
+    entries.reserve(static_cast<std::size_t>(std::max(0LL, positions)));
+    for (long long i = 0; i < positions; ++i) {
+        HotKeyItem item;
+        item.strHotKey = file.GetString(kVk, PositionKey(i)).value_or("");
+        const std::string& name = item.strHotKey;
+        item.nId = name.empty() ? 0 : file.GetInt(kHotKey, name, 0);
+        item.strKeyName = name.empty() ? "" : file.GetString(kKeyName, name).value_or("");
+        item.strKeyDesc = name.empty() ? "" : file.GetString(kKeyDesc, name).value_or("");
+        entries.push_back(std::move(item));
+    }
+    return entries;
+}
+
+std::vector<HotKeyItem> ReadKeySetFile(Platform& platform) {
+    std::string bytes;
+    if (platform.ReadFileContent(kKeySetPath, bytes) != Platform::FileRead::Read) return {};
+    return ReadKeySetEntries(ProfileDocument::Parse(bytes, platform));
+}
+
+void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
+    file.SetString(kCount, kKeySetCount, std::to_string(list.GetCount()));
+    long long position = 0;
+    for (const HotKeyItem& entry : list) {
+        const HotKeyItem item = entry;
+        file.SetString(kVk, PositionKey(position++), item.strHotKey);
+        file.SetString(kHotKey, item.strHotKey, std::to_string(item.nId));
+        file.SetString(kKeyName, item.strHotKey, item.strKeyName);
+        file.SetString(kKeyDesc, item.strHotKey, item.strKeyDesc);
+    }
+}
+
+bool SaveKeySetFile(Platform& platform, const HotKeyList& list) {
+    std::string bytes;
+    const auto read = platform.ReadFileContent(kKeySetPath, bytes);
+    // A file that is there but cannot be read is not overwritten: its lines would be lost.
+    if (read == Platform::FileRead::Failed) return false;
+    ProfileDocument file = read == Platform::FileRead::Read
+                               ? ProfileDocument::Parse(bytes, platform)
+                               : ProfileDocument();
+    WriteKeySetEntries(file, list);
+    return platform.ReplaceFileContent(kKeySetPath, file.Serialize());
+}

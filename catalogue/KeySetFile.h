@@ -1,0 +1,27 @@
+#pragma once
+// The key set file ".\KeySet.ini": the list of bindings from one run to the next.
+//   [Count]   KeySetCount=<entries>
+//   [VK]      VK_<position>=<key name>
+//   [HotKey]  <key name>=<identifier>
+//   [KeyName] <key name>=<path>
+//   [KeyDesc] <key name>=<list line>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/HotKeyList.h"
+#include "catalogue/ProfileDocument.h"
+#include "platform/Platform.h"
+
+inline constexpr const char* kKeySetPath = ".\\KeySet.ini";
+
+// The entries the file holds, in position order. A missing or unreadable file holds none.
+// Positions past the last "VK_n" line of the file yield nothing, whatever the count says.
+std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file);
+std::vector<HotKeyItem> ReadKeySetFile(Platform& platform);
+
+// Writes the count and every entry's keys into the file content; other lines stay.
+void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);
+// Writes the list to the key set file in one step; false, the old file untouched, when
+// the file cannot be read or replaced.
+bool SaveKeySetFile(Platform& platform, const HotKeyList& list);

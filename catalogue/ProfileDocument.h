@@ -1,0 +1,42 @@
+#pragma once
+// An initialisation (profile) file held in memory: our own reader and writer with the
+// Windows profile rules. Reading follows what GetPrivateProfileStringA and
+// GetPrivateProfileIntA do; writing changes only the line it writes, adds a missing key at
+// the end of its section and a missing section at the end of the file, and removes nothing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class ProfileDocument {
+public:
+    ProfileDocument();   // an empty file
+    ~ProfileDocument();
+    ProfileDocument(ProfileDocument&&) noexcept;
+    ProfileDocument& operator=(ProfileDocument&&) noexcept;
+
+    // Reads the bytes of a file. A file that starts with a UTF-8 or UTF-16 byte-order mark
+    // is text in that encoding; its names and values are given and taken in the ANSI code
+    // page through codePage, and it is written back in its own encoding.
+    static ProfileDocument Parse(std::string_view bytes, const AnsiCodePage& codePage);
+
+    // The value of a key in the first section of that name, quotes stripped; nothing when
+    // the section or key is missing or the key's line has no "=". Whole, never cut.
+    std::optional<std::string> GetString(std::string_view section, std::string_view key) const;
+    // The value as GetPrivateProfileIntA reads it; the default when missing or empty.
+    int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
+    // The names of the keys that have a value, in the first section of that name, in order.
+    std::vector<std::string> KeysOf(std::string_view section) const;
+
+    void SetString(std::string_view section, std::string_view key, std::string_view value);
+
+    // The bytes of the file, lines ending in CR LF.
+    std::string Serialize() const;
+
+private:
+    struct Impl;
+    Impl* m_impl;
+};

@@ -1,0 +1,104 @@
+#pragma once
+// Our thin dialog layer: the application object, modal dialogs with message maps,
+// pre-translation of queued messages, data exchange with edit boxes, and the two kinds of
+// message box. Only what the program uses.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/WinConstants.h"
+
+class CDialog;
+
+class CWinApp {
+public:
+    explicit CWinApp(Platform& platform) : m_platform(platform) {}
+    virtual ~CWinApp() = default;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // Start-up; FALSE ends the application instead of entering a message pump.
+    virtual bool InitInstance() = 0;
+
+    // The application's message box: captioned with the application title, owned by the
+    // main window, with the exclamation icon when the type names no icon.
+    int AfxMessageBox(const std::string& text, unsigned type = win::kMbOk);
+
+    // ID_HELP: asks the help engine for the help file beside the executable.
+    void OnHelp();
+
+    Platform& platform() { return m_platform; }
+
+    CDialog* m_pMainWnd = nullptr;
+
+private:
+    Platform& m_platform;
+};
+
+// Transfer between a dialog's edit boxes and its text members.
+class CDataExchange {
+public:
+    CDataExchange(CDialog& dialog, bool saveAndValidate)
+        : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDialog& m_dialog;
+    const bool m_bSaveAndValidate;
+};
+
+void DDX_Text(CDataExchange& exchange, int controlId, std::string& member);
+
+class CDialog {
+public:
+    CDialog(CWinApp& app, int templateId, CDialog* parent);
+    virtual ~CDialog() = default;
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // Runs the dialog modally; the owner is the parent, else the application's main window.
+    int DoModal();
+    void EndDialog(int result);
+
+    WindowHandle GetSafeHwnd() const { return m_hWnd; }
+    // The platform attaches the window once, when it is created, before WM_INITDIALOG.
+    void Attach(WindowHandle window) { m_hWnd = window; }
+    bool UpdateData(bool saveAndValidate = true);
+    void ShowWindow(int command);
+    // The window's own message box; a null caption shows the application title.
+    int MessageBox(const std::string& text, const char* caption = nullptr,
+                   unsigned type = win::kMbOk);
+
+    // Seen for each queued message before dispatch; true when the message was handled.
+    // The base does the dialog keys and turns F1 into the Help command.
+    virtual bool PreTranslateMessage(const QueuedMessage& message);
+
+    // Called by the platform for every message sent to the dialog window. True when the
+    // dialog handled it (result set); false for the window system's default processing.
+    bool WindowProcedure(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                         std::intptr_t& result);
+
+protected:
+    // The base fills the controls from the members and returns TRUE.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange& exchange);
+    // The derived class's message map; false when it has no entry.
+    virtual bool OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                          std::intptr_t& result);
+    virtual void OnOK();
+    virtual void OnCancel();
+    // From inside a handler: leave the current message to the default processing.
+    void Default() { m_bDefault = true; }
+
+    int AfxMessageBox(const std::string& text, unsigned type = win::kMbOk) {
+        return m_app.AfxMessageBox(text, type);
+    }
+
+    CWinApp& m_app;
+    Platform& m_platform;
+
+private:
+    friend void DDX_Text(CDataExchange&, int, std::string&);
+    int m_nIDTemplate;
+    CDialog* m_pParentWnd;
+    WindowHandle m_hWnd = 0;
+    bool m_bDefault = false;
+};

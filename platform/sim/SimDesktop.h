@@ -1,0 +1,61 @@
+#pragma once
+// A simulated desktop for the host tests: what several programs share. The hotkey table
+// (so that another program can hold Ctrl+F5), the file system, the registry with its
+// permission switches, and the window handles.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class SimPlatform;
+
+struct SimHotKey {
+    SimPlatform* program = nullptr;
+    WindowHandle window = 0;
+    int id = 0;
+    unsigned modifiers = 0;
+    unsigned virtualKey = 0;
+};
+
+struct SimRegistryValue {
+    unsigned type = 0;   // REG_SZ is 1
+    std::string data;    // the bytes as set, terminator included
+};
+
+class SimDesktop {
+public:
+    // Hotkeys. A combination (modifiers without MOD_NOREPEAT, key) is held at most once.
+    bool RegisterHotKey(SimPlatform& program, WindowHandle window, int id, unsigned modifiers,
+                        unsigned virtualKey);
+    void UnregisterHotKey(WindowHandle window, int id);
+    // Ctrl+key pressed anywhere: WM_HOTKEY posted to the holder's window. False when none.
+    bool PressHotKey(unsigned modifiers, unsigned virtualKey);
+    const std::vector<SimHotKey>& hotKeys() const { return m_hotKeys; }
+    bool IsHeld(unsigned modifiers, unsigned virtualKey) const;
+
+    // Files, by full path. Absent means missing.
+    std::map<std::string, std::string> files;
+    std::set<std::string> unreadableFiles;
+    std::set<std::string> readOnlyFiles;     // replacing them fails
+    std::set<std::string> readOnlyDirectories;
+    std::set<std::string> directories;       // for DirectoryExists and ChangeCurrentDirectory
+    bool diskFull = false;                   // every replace fails
+
+    // Registry under HKEY_LOCAL_MACHINE: key path (as given) -> value name -> value.
+    std::map<std::string, std::map<std::string, SimRegistryValue>> registry;
+    bool denyKeyCreate = false;
+    bool denyValueSet = false;
+    std::set<RegistryKey> openKeys;
+    std::map<RegistryKey, std::string> keyPaths;
+    RegistryKey nextKey = 0x100;
+
+    WindowHandle NewWindowHandle() { return m_nextWindow += 4; }
+
+private:
+    std::vector<SimHotKey> m_hotKeys;
+    WindowHandle m_nextWindow = 0x10000;
+};

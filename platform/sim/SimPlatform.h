@@ -1,0 +1,191 @@
+#pragma once
+// One simulated program on a SimDesktop: its windows and controls with focus, the message
+// queue and modal loops, message boxes answered from a script and recorded, a scripted
+// open-file dialog, the notification icon, files opened through the shell, and the
+// process exit captured as an exception that a test can catch.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/sim/SimDesktop.h"
+
+struct SimMessageBox {
+    WindowHandle owner = 0;
+    std::string text;
+    std::optional<std::string> caption;
+    unsigned type = 0;
+};
+
+struct SimOpened {
+    WindowHandle owner = 0;
+    std::string file;
+};
+
+struct SimControl {
+    std::string text;
+    std::vector<std::string> items;   // list box lines
+    int selection = -1;               // LB_ERR when none
+};
+
+struct SimWindow {
+    CDialog* dialog = nullptr;
+    int templateId = 0;
+    WindowHandle owner = 0;
+    bool visible = true;
+    bool minimised = false;
+    bool enabled = true;
+    bool ended = false;
+    bool inModalLoop = false;
+    int result = 0;
+    std::map<int, SimControl> controls;
+    std::vector<std::string> systemMenu;    // "-" for a separator
+    IconHandle bigIcon = 0;
+    IconHandle smallIcon = 0;
+    ClientSize client{200, 300};
+};
+
+struct SimDraw {
+    PaintContext context = 0;
+    int x = 0;
+    int y = 0;
+    IconHandle icon = 0;
+};
+
+struct SimSent {
+    WindowHandle window = 0;
+    unsigned message = 0;
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+};
+
+// Thrown by ExitProcessNow: the process ended with this status.
+struct SimProcessExit {
+    int status;
+};
+
+class SimPlatform : public Platform {
+public:
+    explicit SimPlatform(SimDesktop& desktop, std::string moduleFileName = "C:\\Tools\\Keyrunner.exe");
+
+    // --- what a test arranges and reads ---
+    SimDesktop& desktop;
+    std::string moduleFileName;
+    std::string currentDirectory = "C:\\Tools";
+    std::string commandLine;
+    std::map<unsigned, std::string> stringResources;
+    std::set<unsigned> iconResources{128, 135, 140};
+    std::map<int, int> systemMetrics{{11, 32}, {12, 32}};
+    bool modifierDown = false;
+
+    std::vector<SimOpened> opened;
+    std::vector<SimMessageBox> messageBoxes;
+    // Answers for the boxes to come, in order; a box without one answers IDOK to MB_OK and
+    // fails the test for any question. An answer may act while its box is open.
+    std::deque<std::function<int(const SimMessageBox&)>> answers;
+    void Answer(int id) { answers.push_back([id](const SimMessageBox&) { return id; }); }
+
+    std::vector<OpenFileRequest> fileDialogs;
+    std::deque<std::optional<OpenFileAnswer>> fileDialogAnswers;   // nothing: cancelled
+
+    std::map<std::pair<WindowHandle, unsigned>, TrayIconRecord> trayIcons;
+    std::vector<TrayIconRecord> trayAdds;   // every NIM_ADD, refused ones included
+    std::vector<WindowHandle> helpRequests;
+    std::vector<SimDraw> draws;
+    std::vector<SimSent> sent;
+    std::optional<int> exitStatus;
+
+    std::map<WindowHandle, SimWindow> windows;
+    WindowHandle focusWindow = 0;
+    std::optional<int> focusControl;
+
+    // Opens a dialog without a modal loop, for driving its handlers directly.
+    WindowHandle OpenDialog(CDialog& dialog, int templateId);
+    SimWindow& Window(WindowHandle window);
+    SimControl& Control(WindowHandle window, int controlId);
+    void SetFocus(WindowHandle window, std::optional<int> controlId);
+
+    // Messages: sent at once, or posted to the queue and pumped.
+    std::intptr_t Send(WindowHandle window, unsigned message, std::uintptr_t wParam = 0,
+                       std::intptr_t lParam = 0);
+    void Post(WindowHandle window, unsigned message, std::uintptr_t wParam = 0,
+              std::intptr_t lParam = 0);
+    void Click(WindowHandle window, int controlId, unsigned code = 0);
+    // A key press in the focused control, queued: WM_KEYDOWN, or WM_SYSKEYDOWN with Alt or
+    // for F10, as the window system delivers them.
+    void PostKey(WindowHandle window, unsigned virtualKey, bool alt = false);
+    // Runs queued messages until the queue is empty.
+    void Pump();
+
+    // --- Platform ---
+    bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
+                              unsigned virtualKey) override;
+    void UnregisterGlobalHotKey(WindowHandle window, int id) override;
+    void OpenWithShell(WindowHandle owner, const std::string& file) override;
+    void AddNotifyIcon(const TrayIconRecord& record) override;
+    void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
+    unsigned TaskbarCreatedMessage() override { return kTaskbarCreated; }
+    FileRead ReadFileContent(const std::string& path, std::string& content) override;
+    bool ReplaceFileContent(const std::string& path, const std::string& content) override;
+    int ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
+                       unsigned type) override;
+    int RunModal(CDialog& dialog, int templateId, WindowHandle owner) override;
+    void EndModal(WindowHandle dialog, int result) override;
+    bool HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) override;
+    std::string ControlText(WindowHandle dialog, int controlId) override;
+    void SetControlText(WindowHandle dialog, int controlId, const std::string& text) override;
+    int ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) override;
+    int ListBoxCurSel(WindowHandle dialog, int controlId) override;
+    void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
+    std::optional<int> FocusControlId(WindowHandle dialog) override;
+    void ShowWindowCommand(WindowHandle window, int command) override;
+    bool IsMinimised(WindowHandle window) override;
+    std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                    std::intptr_t lParam) override;
+    bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
+                                 const std::string& text) override;
+    std::optional<OpenFileAnswer> RunOpenFileDialog(const OpenFileRequest& request) override;
+    void ShowHelp(WindowHandle window) override { helpRequests.push_back(window); }
+    bool AnyModifierDown() override { return modifierDown; }
+    PaintContext BeginWindowPaint(WindowHandle window) override;
+    void EndWindowPaint(WindowHandle, PaintContext) override {}
+    int SystemMetric(int index) override;
+    ClientSize WindowClientSize(WindowHandle window) override;
+    void DrawIconAt(PaintContext context, int x, int y, IconHandle icon) override;
+    IconHandle LoadIconResource(unsigned id) override;
+    std::string LoadStringResource(unsigned id) override;
+    std::string ApplicationTitle() override;
+    std::optional<std::string> ModuleFileName() override { return moduleFileName; }
+    std::optional<std::string> CurrentDirectory() override { return currentDirectory; }
+    bool ChangeCurrentDirectory(const std::string& path) override;
+    bool DirectoryExists(const std::string& path) override;
+    std::string CommandLineArguments() override { return commandLine; }
+    [[noreturn]] void ExitProcessNow(int status) override;
+    long CreateMachineKey(const std::string& subKey, RegistryKey& key) override;
+    long SetStringValue(RegistryKey key, const std::string& name,
+                        const std::string& dataWithTerminator) override;
+    void CloseRegistryKey(RegistryKey key) override;
+    std::string AnsiFromUtf16(std::u16string_view text) const override;
+    std::u16string Utf16FromAnsi(std::string_view text) const override;
+
+    static constexpr unsigned kTaskbarCreated = 0xC0DE;
+
+    // The full path a file name stands for in the current directory.
+    std::string ResolvePath(const std::string& path) const;
+
+private:
+    std::intptr_t DefaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                   std::intptr_t lParam);
+    void Dispatch(const QueuedMessage& message);
+    bool PumpOne();
+    void Destroy(WindowHandle window);
+    WindowHandle CreateDialogWindow(CDialog& dialog, int templateId, WindowHandle owner);
+    void DestroyEndedWindows();
+
+    std::deque<QueuedMessage> m_queue;
+};
