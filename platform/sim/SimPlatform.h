@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -116,6 +117,8 @@ public:
     void Post(WindowHandle window, unsigned message, std::uintptr_t wParam = 0,
               std::intptr_t lParam = 0);
     void Click(WindowHandle window, int controlId, unsigned code = 0);
+    // Runs a step of the test from the queue, inside whatever loop pumps it.
+    void PostTask(std::function<void()> task);
     // A key press in the focused control, queued: WM_KEYDOWN, or WM_SYSKEYDOWN with Alt or
     // for F10, as the window system delivers them.
     void PostKey(WindowHandle window, unsigned virtualKey, bool alt = false);
@@ -188,4 +191,5 @@ private:
     void DestroyEndedWindows();
 
     std::deque<QueuedMessage> m_queue;
+    std::deque<std::function<void()>> m_tasks;
 };

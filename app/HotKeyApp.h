@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Dialog.h"
+
+// The application: its whole working life is the modal run of the main dialog.
+class CHotKeyApp : public CWinApp {
+public:
+    explicit CHotKeyApp(Platform& platform);
+    ~CHotKeyApp() override;
+
+    // Runs the main dialog and returns FALSE, so the application ends with it.
+    bool InitInstance() override;
+};

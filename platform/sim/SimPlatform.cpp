@@ -1,0 +1,465 @@
+#include "platform/sim/SimPlatform.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/Dialog.h"
+#include "platform/WinConstants.h"
+
+namespace {
+
+constexpr unsigned kScClose = 0xF060;
+
+// Tab order and default push button of the forms the program shows.
+struct SimForm {
+    std::vector<int> tabOrder;
+    std::vector<int> buttons;
+    int defaultButton;
+};
+
+const SimForm* FormOf(int templateId) {
+    static const SimForm mainForm{{1003, 1008, 1005, 1002, 1016, 1004, 1006, 1013, 1017},
+                                  {1008, 1005, 1002, 1016, 1013, 1017},
+                                  1016};
+    static const SimForm aboutForm{{win::kIdOk}, {win::kIdOk}, win::kIdOk};
+    if (templateId == 102) return &mainForm;
+    if (templateId == 100) return &aboutForm;
+    return nullptr;
+}
+
+std::uintptr_t CommandParam(int controlId, unsigned code) {
+    return (static_cast<std::uintptr_t>(code) << 16) |
+           (static_cast<std::uintptr_t>(controlId) & 0xFFFF);
+}
+
+std::string Convert(const char* to, const char* from, std::string_view in) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    std::string out(in.size() * 4 + 8, '\0');
+    char* inPtr = const_cast<char*>(in.data());
+    size_t inLeft = in.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) break;
+        // A byte or unit that does not convert: a replacement, as the real conversions do.
+        ++inPtr;
+        --inLeft;
+        if (outLeft > 0) {
+            *outPtr++ = '?';
+            --outLeft;
+        }
+    }
+    out.resize(out.size() - outLeft);
+    iconv_close(cd);
+    return out;
+}
+
+}  // namespace
+
+SimPlatform::SimPlatform(SimDesktop& desktop_, std::string moduleFileName_)
+    : desktop(desktop_), moduleFileName(std::move(moduleFileName_)) {
+    desktop.directories.insert(currentDirectory);
+}
+
+// ---- what a test drives -------------------------------------------------------------
+
+WindowHandle SimPlatform::CreateDialogWindow(CDialog& dialog, int templateId, WindowHandle owner) {
+    const WindowHandle handle = desktop.NewWindowHandle();
+    SimWindow& window = windows[handle];
+    window.dialog = &dialog;
+    window.templateId = templateId;
+    window.owner = owner;
+    if (owner && windows.count(owner)) windows[owner].enabled = false;
+    dialog.Attach(handle);
+    if (const SimForm* form = FormOf(templateId)) SetFocus(handle, form->tabOrder.front());
+    std::intptr_t result = 0;
+    dialog.WindowProcedure(win::kWmInitDialog, 0, 0, result);
+    return handle;
+}
+
+WindowHandle SimPlatform::OpenDialog(CDialog& dialog, int templateId) {
+    return CreateDialogWindow(dialog, templateId, 0);
+}
+
+SimWindow& SimPlatform::Window(WindowHandle window) {
+    const auto it = windows.find(window);
+    if (it == windows.end()) throw std::logic_error("no such window");
+    return it->second;
+}
+
+SimControl& SimPlatform::Control(WindowHandle window, int controlId) {
+    return Window(window).controls[controlId];
+}
+
+void SimPlatform::SetFocus(WindowHandle window, std::optional<int> controlId) {
+    focusWindow = window;
+    focusControl = controlId;
+}
+
+std::intptr_t SimPlatform::Send(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+    sent.push_back({window, message, wParam, lParam});
+    const auto it = windows.find(window);
+    if (it == windows.end()) return 0;
+    std::intptr_t result = 0;
+    if (it->second.dialog && it->second.dialog->WindowProcedure(message, wParam, lParam, result))
+        return result;
+    return DefaultProcedure(window, message, wParam, lParam);
+}
+
+void SimPlatform::Post(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                       std::intptr_t lParam) {
+    m_queue.push_back({window, message, wParam, lParam});
+}
+
+namespace {
+constexpr unsigned kSimTask = 0xFFFF0000;
+}
+
+void SimPlatform::PostTask(std::function<void()> task) {
+    m_tasks.push_back(std::move(task));
+    Post(0, kSimTask);
+}
+
+void SimPlatform::Click(WindowHandle window, int controlId, unsigned code) {
+    Post(window, win::kWmCommand, CommandParam(controlId, code), 0);
+    Pump();
+}
+
+void SimPlatform::PostKey(WindowHandle window, unsigned virtualKey, bool alt) {
+    const bool system = alt || virtualKey == win::kVkF10;
+    Post(window, system ? win::kWmSysKeyDown : win::kWmKeyDown, virtualKey, alt ? (1 << 29) : 0);
+}
+
+void SimPlatform::Dispatch(const QueuedMessage& message) {
+    if (message.message == kSimTask) {
+        const auto task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        task();
+        return;
+    }
+    const auto it = windows.find(message.window);
+    if (it == windows.end()) return;
+    // Messages go through the pre-translation of the dialog that runs the loop.
+    CDialog* dialog = it->second.dialog;
+    if (dialog && dialog->PreTranslateMessage(message)) return;
+    Send(message.window, message.message, message.wParam, message.lParam);
+}
+
+bool SimPlatform::PumpOne() {
+    if (m_queue.empty()) return false;
+    const QueuedMessage message = m_queue.front();
+    m_queue.pop_front();
+    Dispatch(message);
+    DestroyEndedWindows();
+    return true;
+}
+
+void SimPlatform::Pump() {
+    DestroyEndedWindows();
+    while (PumpOne()) {
+    }
+}
+
+void SimPlatform::DestroyEndedWindows() {
+    std::vector<WindowHandle> ended;
+    for (auto& [handle, window] : windows)
+        if (window.ended && !window.inModalLoop) ended.push_back(handle);
+    for (WindowHandle handle : ended) Destroy(handle);
+}
+
+void SimPlatform::Destroy(WindowHandle handle) {
+    const auto it = windows.find(handle);
+    if (it == windows.end()) return;
+    const WindowHandle owner = it->second.owner;
+    if (owner && windows.count(owner)) windows[owner].enabled = true;
+    Send(handle, win::kWmDestroy);
+    windows.erase(handle);
+    if (focusWindow == handle) SetFocus(owner, std::nullopt);
+}
+
+std::intptr_t SimPlatform::DefaultProcedure(WindowHandle window, unsigned message,
+                                            std::uintptr_t wParam, std::intptr_t) {
+    switch (message) {
+    case win::kWmSysCommand:
+        if ((wParam & 0xFFF0) == kScClose) Send(window, win::kWmClose);
+        return 0;
+    case win::kWmClose:
+        // The dialog manager turns a close request into the Cancel command.
+        Send(window, win::kWmCommand, CommandParam(win::kIdCancel, win::kBnClicked), 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- Platform -----------------------------------------------------------------------
+
+bool SimPlatform::RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
+                                       unsigned virtualKey) {
+    return desktop.RegisterHotKey(*this, window, id, modifiers, virtualKey);
+}
+
+void SimPlatform::UnregisterGlobalHotKey(WindowHandle window, int id) {
+    desktop.UnregisterHotKey(window, id);
+}
+
+void SimPlatform::OpenWithShell(WindowHandle owner, const std::string& file) {
+    opened.push_back({owner, file});
+}
+
+void SimPlatform::AddNotifyIcon(const TrayIconRecord& record) {
+    TrayIconRecord copy = record;
+    if (copy.tip.size() > 63) copy.tip.resize(63);
+    if (!iconResources.count(copy.iconResource)) copy.iconResource = 0;
+    trayAdds.push_back(copy);
+    // The shell refuses a second add of the same icon.
+    trayIcons.emplace(std::make_pair(copy.window, copy.id), copy);
+}
+
+void SimPlatform::DeleteNotifyIcon(WindowHandle window, unsigned id) {
+    trayIcons.erase({window, id});
+}
+
+std::string SimPlatform::ResolvePath(const std::string& path) const {
+    const bool absolute = path.size() >= 2 && path[1] == ':';
+    if (absolute) return path;
+    std::string name = path;
+    if (name.rfind(".\\", 0) == 0) name = name.substr(2);
+    std::string directory = currentDirectory;
+    if (!directory.empty() && directory.back() != '\\') directory += '\\';
+    return directory + name;
+}
+
+Platform::FileRead SimPlatform::ReadFileContent(const std::string& path, std::string& content) {
+    const std::string full = ResolvePath(path);
+    if (desktop.unreadableFiles.count(full)) return FileRead::Failed;
+    const auto it = desktop.files.find(full);
+    if (it == desktop.files.end()) return FileRead::Missing;
+    content = it->second;
+    return FileRead::Read;
+}
+
+bool SimPlatform::ReplaceFileContent(const std::string& path, const std::string& content) {
+    const std::string full = ResolvePath(path);
+    const std::string directory = full.substr(0, full.find_last_of('\\'));
+    if (desktop.diskFull || desktop.readOnlyFiles.count(full) ||
+        desktop.readOnlyDirectories.count(directory))
+        return false;
+    desktop.files[full] = content;
+    return true;
+}
+
+int SimPlatform::ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
+                                unsigned type) {
+    SimMessageBox box{owner, text, caption ? std::optional<std::string>(caption) : std::nullopt,
+                      type};
+    messageBoxes.push_back(box);
+    if (answers.empty()) {
+        if ((type & win::kMbTypeMask) == win::kMbOk) return win::kIdOk;
+        throw std::logic_error("a question nobody answers: " + text);
+    }
+    const auto answer = answers.front();
+    answers.pop_front();
+    return answer(box);
+}
+
+int SimPlatform::RunModal(CDialog& dialog, int templateId, WindowHandle owner) {
+    const WindowHandle handle = CreateDialogWindow(dialog, templateId, owner);
+    windows[handle].inModalLoop = true;
+    while (!Window(handle).ended && PumpOne()) {
+    }
+    SimWindow& window = Window(handle);
+    // A queue that runs dry leaves the dialog open, as if the user walked away.
+    const int result = window.ended ? window.result : -2;
+    Destroy(handle);
+    return result;
+}
+
+void SimPlatform::EndModal(WindowHandle dialog, int result) {
+    SimWindow& window = Window(dialog);
+    window.ended = true;
+    window.result = result;
+    window.visible = false;
+}
+
+bool SimPlatform::HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) {
+    const auto it = windows.find(dialog);
+    if (it == windows.end() || message.window != dialog) return false;
+    const SimForm* form = FormOf(it->second.templateId);
+    if (message.message == win::kWmKeyDown && form) {
+        switch (message.wParam) {
+        case win::kVkEscape:
+            Send(dialog, win::kWmCommand, CommandParam(win::kIdCancel, win::kBnClicked), 0);
+            return true;
+        case win::kVkReturn: {
+            int button = form->defaultButton;
+            if (focusControl && std::count(form->buttons.begin(), form->buttons.end(), *focusControl))
+                button = *focusControl;
+            Send(dialog, win::kWmCommand, CommandParam(button, win::kBnClicked), 0);
+            return true;
+        }
+        case win::kVkTab: {
+            const auto& order = form->tabOrder;
+            auto pos = focusControl ? std::find(order.begin(), order.end(), *focusControl) : order.end();
+            SetFocus(dialog, (pos == order.end() || pos + 1 == order.end()) ? order.front() : *(pos + 1));
+            return true;
+        }
+        default:
+            return true;   // to the focused control; read-only boxes change nothing
+        }
+    }
+    if (message.message == win::kWmSysKeyDown) {
+        // Alt+F4 is the window's Close.
+        if (message.wParam == 0x73 && (message.lParam & (1 << 29)))
+            Send(dialog, win::kWmSysCommand, kScClose, 0);
+        return true;
+    }
+    return false;
+}
+
+std::string SimPlatform::ControlText(WindowHandle dialog, int controlId) {
+    return Control(dialog, controlId).text;
+}
+
+void SimPlatform::SetControlText(WindowHandle dialog, int controlId, const std::string& text) {
+    Control(dialog, controlId).text = text;
+}
+
+int SimPlatform::ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) {
+    auto& items = Control(dialog, controlId).items;
+    items.push_back(text);
+    return static_cast<int>(items.size() - 1);
+}
+
+int SimPlatform::ListBoxCurSel(WindowHandle dialog, int controlId) {
+    return Control(dialog, controlId).selection;
+}
+
+void SimPlatform::ListBoxDeleteString(WindowHandle dialog, int controlId, int index) {
+    SimControl& list = Control(dialog, controlId);
+    if (index < 0 || index >= static_cast<int>(list.items.size())) return;
+    list.items.erase(list.items.begin() + index);
+    if (list.selection == index) list.selection = -1;
+    else if (list.selection > index) --list.selection;
+}
+
+std::optional<int> SimPlatform::FocusControlId(WindowHandle dialog) {
+    if (focusWindow != dialog) return std::nullopt;
+    return focusControl;
+}
+
+void SimPlatform::ShowWindowCommand(WindowHandle window, int command) {
+    Window(window).visible = command != win::kSwHide;
+}
+
+bool SimPlatform::IsMinimised(WindowHandle window) { return Window(window).minimised; }
+
+std::intptr_t SimPlatform::SendWindowMessage(WindowHandle window, unsigned message,
+                                             std::uintptr_t wParam, std::intptr_t lParam) {
+    if (message == win::kWmSetIcon && windows.count(window)) {
+        sent.push_back({window, message, wParam, lParam});
+        (wParam == win::kIconBig ? Window(window).bigIcon : Window(window).smallIcon) =
+            static_cast<IconHandle>(lParam);
+        return 0;
+    }
+    return Send(window, message, wParam, lParam);
+}
+
+bool SimPlatform::AppendAboutToSystemMenu(WindowHandle window, unsigned, const std::string& text) {
+    auto& menu = Window(window).systemMenu;
+    menu.push_back("-");
+    menu.push_back(text);
+    return true;
+}
+
+std::optional<OpenFileAnswer> SimPlatform::RunOpenFileDialog(const OpenFileRequest& request) {
+    fileDialogs.push_back(request);
+    if (fileDialogAnswers.empty()) return std::nullopt;
+    auto answer = fileDialogAnswers.front();
+    fileDialogAnswers.pop_front();
+    return answer;
+}
+
+PaintContext SimPlatform::BeginWindowPaint(WindowHandle window) { return window + 1; }
+
+int SimPlatform::SystemMetric(int index) {
+    const auto it = systemMetrics.find(index);
+    return it == systemMetrics.end() ? 0 : it->second;
+}
+
+ClientSize SimPlatform::WindowClientSize(WindowHandle window) { return Window(window).client; }
+
+void SimPlatform::DrawIconAt(PaintContext context, int x, int y, IconHandle icon) {
+    draws.push_back({context, x, y, icon});
+}
+
+IconHandle SimPlatform::LoadIconResource(unsigned id) {
+    return iconResources.count(id) ? 0x5000 + id : 0;
+}
+
+std::string SimPlatform::LoadStringResource(unsigned id) {
+    const auto it = stringResources.find(id);
+    return it == stringResources.end() ? std::string() : it->second;
+}
+
+std::string SimPlatform::ApplicationTitle() {
+    std::string name = moduleFileName.substr(moduleFileName.find_last_of('\\') + 1);
+    const auto dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool SimPlatform::ChangeCurrentDirectory(const std::string& path) {
+    if (!DirectoryExists(path)) return false;
+    currentDirectory = path;
+    return true;
+}
+
+bool SimPlatform::DirectoryExists(const std::string& path) {
+    std::string key = path;
+    // "D:\" and "D:" name the same root; other directories drop a trailing backslash.
+    if (key.size() > 3 && key.back() == '\\') key.pop_back();
+    return desktop.directories.count(key) > 0;
+}
+
+void SimPlatform::ExitProcessNow(int status) {
+    exitStatus = status;
+    throw SimProcessExit{status};
+}
+
+long SimPlatform::CreateMachineKey(const std::string& subKey, RegistryKey& key) {
+    if (desktop.denyKeyCreate) return win::kErrorAccessDenied;
+    desktop.registry[subKey];
+    key = desktop.nextKey++;
+    desktop.openKeys.insert(key);
+    desktop.keyPaths[key] = subKey;
+    return win::kErrorSuccess;
+}
+
+long SimPlatform::SetStringValue(RegistryKey key, const std::string& name,
+                                 const std::string& dataWithTerminator) {
+    if (!desktop.openKeys.count(key)) return 6;   // ERROR_INVALID_HANDLE
+    if (desktop.denyValueSet) return win::kErrorAccessDenied;
+    desktop.registry[desktop.keyPaths[key]][name] = {1, dataWithTerminator};
+    return win::kErrorSuccess;
+}
+
+void SimPlatform::CloseRegistryKey(RegistryKey key) { desktop.openKeys.erase(key); }
+
+std::string SimPlatform::AnsiFromUtf16(std::u16string_view text) const {
+    return Convert("CP936", "UTF-16LE",
+                   std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2));
+}
+
+std::u16string SimPlatform::Utf16FromAnsi(std::string_view text) const {
+    const std::string bytes = Convert("UTF-16LE", "CP936", text);
+    std::u16string out(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                       (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    return out;
+}

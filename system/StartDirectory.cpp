@@ -1,0 +1,17 @@
+#include "system/StartDirectory.h"
+
+#include "system/CommandLine.h"
+
+std::optional<std::string> LogonCommand(Platform& platform) {
+    const auto program = platform.ModuleFileName();
+    const auto directory = platform.CurrentDirectory();
+    if (!program || !directory || program->empty() || directory->empty()) return std::nullopt;
+    return QuoteArgument(*program) + " " + QuoteArgument(*directory);
+}
+
+void ApplyStartDirectory(Platform& platform) {
+    const auto arguments = SplitArguments(platform.CommandLineArguments());
+    if (arguments.size() != 1 || arguments.front().empty()) return;
+    if (platform.DirectoryExists(arguments.front()))
+        platform.ChangeCurrentDirectory(arguments.front());
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A simulated desktop with Keyrunner's main dialog open on it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HotKeyApp.h"
+#include "catalogue/HotKeyList.h"
+#include "platform/sim/SimPlatform.h"
+#include "ui/HotKeyDlg.h"
+#include "ui/resource.h"
+
+inline constexpr const char* kKeySetFile = "C:\\Tools\\KeySet.ini";
+
+class DialogTest : public ::testing::Test {
+protected:
+    DialogTest() : sim(desktop) {
+        sim.stringResources[IDS_ABOUTBOX] = "关于 Keyrunner(&A)...";
+        g_hotKeyList.RemoveAll();
+    }
+    ~DialogTest() override { g_hotKeyList.RemoveAll(); }
+
+    // Opens the dialog as the application's main window, as start-up does.
+    void Open() {
+        dlg = std::make_unique<CHotKeyDlg>(app);
+        app.m_pMainWnd = dlg.get();
+        window = sim.OpenDialog(*dlg, IDD_HOTKEY_DIALOG);
+    }
+
+    std::vector<std::string>& ListLines() { return sim.Control(window, IDC_LIST_KEYS).items; }
+    std::string PathBox() { return sim.Control(window, IDC_EDIT_PATH).text; }
+    std::string KeyBox() { return sim.Control(window, IDC_EDIT_HOTKEY).text; }
+
+    void ChooseProgram(const std::string& path) {
+        const std::string name = path.substr(path.find_last_of('\\') + 1);
+        sim.fileDialogAnswers.push_back(OpenFileAnswer{path, name});
+        sim.Click(window, IDC_BTN_SELECT);
+    }
+    void PressInKeyBox(unsigned virtualKey, bool alt = false) {
+        sim.SetFocus(window, IDC_EDIT_HOTKEY);
+        sim.PostKey(window, virtualKey, alt);
+        sim.Pump();
+    }
+    // Chooses a program, captures a key and presses Add; returns the texts of the boxes shown.
+    std::vector<std::string> AddBinding(const std::string& path, unsigned virtualKey) {
+        const std::size_t before = sim.messageBoxes.size();
+        ChooseProgram(path);
+        PressInKeyBox(virtualKey);
+        sim.Click(window, IDC_BTN_ADD);
+        return BoxTextsSince(before);
+    }
+    std::vector<std::string> BoxTextsSince(std::size_t before) {
+        std::vector<std::string> texts;
+        for (std::size_t i = before; i < sim.messageBoxes.size(); ++i)
+            texts.push_back(sim.messageBoxes[i].text);
+        return texts;
+    }
+    void DoubleClickLine(int line) {
+        sim.Control(window, IDC_LIST_KEYS).selection = line;
+        sim.Click(window, IDC_LIST_KEYS, win::kLbnDblClk);
+    }
+    std::vector<int> ListIds() {
+        std::vector<int> ids;
+        for (const HotKeyItem& item : g_hotKeyList) ids.push_back(item.nId);
+        return ids;
+    }
+
+    SimDesktop desktop;
+    SimPlatform sim;
+    CHotKeyApp app{sim};
+    std::unique_ptr<CHotKeyDlg> dlg;
+    WindowHandle window = 0;
+};

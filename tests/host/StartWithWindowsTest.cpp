@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+#include "system/CommandLine.h"
+#include "system/StartDirectory.h"
+
+namespace {
+
+constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* kAdded = "恭喜你,添加成功";
+constexpr const char* kRefused = "添加失败，可能是权限问题！";
+
+class StartWithWindows : public DialogTest {
+protected:
+    std::string ClickAutoRun() {
+        const std::size_t before = sim.messageBoxes.size();
+        sim.Click(window, IDC_BTN_AUTORUN);
+        const auto texts = BoxTextsSince(before);
+        EXPECT_EQ(texts.size(), 1u);
+        EXPECT_EQ(sim.messageBoxes.back().caption, std::optional<std::string>("Keyrunner"));
+        EXPECT_EQ(sim.messageBoxes.back().type, win::kMbOk | win::kMbIconExclamation);
+        EXPECT_TRUE(desktop.openKeys.empty()) << "the key is closed on every path";
+        return texts.empty() ? "" : texts[0];
+    }
+    const SimRegistryValue* Value() {
+        const auto key = desktop.registry.find(kRunKey);
+        if (key == desktop.registry.end()) return nullptr;
+        const auto value = key->second.find("Keyrunner");
+        return value == key->second.end() ? nullptr : &value->second;
+    }
+};
+
+TEST_F(StartWithWindows, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
+    const struct {
+        const char* program;
+        const char* directory;
+        std::string data;
+    } cases[] = {
+        {"C:\\Tools\\Keyrunner.exe", "D:\\Tools\\Hotkeys",
+         "\"C:\\Tools\\Keyrunner.exe\" \"D:\\Tools\\Hotkeys\""},
+        {"C:\\Program Files\\Key runner\\kr.exe", "D:\\My Keys",
+         "\"C:\\Program Files\\Key runner\\kr.exe\" \"D:\\My Keys\""},
+        // A drive root ends in a backslash; doubled, the closing quote still closes.
+        {"C:\\Tools\\Keyrunner.exe", "D:\\", "\"C:\\Tools\\Keyrunner.exe\" \"D:\\\\\""},
+        {"C:\\热键\\Keyrunner.exe", "E:\\文件夹", "\"C:\\热键\\Keyrunner.exe\" \"E:\\文件夹\""},
+    };
+    Open();
+    for (const auto& c : cases) {
+        sim.moduleFileName = c.program;
+        sim.currentDirectory = c.directory;
+        EXPECT_EQ(ClickAutoRun(), kAdded);
+        const SimRegistryValue* value = Value();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->type, 1u) << "REG_SZ";
+        EXPECT_EQ(value->data, c.data + std::string(1, '\0')) << "the terminating zero is counted";
+    }
+}
+
+TEST_F(StartWithWindows, ASecondClickWritesTheSameValueAgain) {
+    Open();
+    EXPECT_EQ(ClickAutoRun(), kAdded);
+    const std::string first = Value()->data;
+    EXPECT_EQ(ClickAutoRun(), kAdded);
+    EXPECT_EQ(Value()->data, first);
+    EXPECT_EQ(desktop.registry[kRunKey].size(), 1u);
+}
+
+TEST_F(StartWithWindows, RefusalsAreReportedAndSetNothing) {
+    const struct {
+        bool denyCreate;
+        bool denySet;
+    } cases[] = {{true, false}, {false, true}, {true, true}};
+    Open();
+    for (const auto& c : cases) {
+        desktop.registry.clear();
+        desktop.denyKeyCreate = c.denyCreate;
+        desktop.denyValueSet = c.denySet;
+        EXPECT_EQ(ClickAutoRun(), kRefused);
+        EXPECT_EQ(Value(), nullptr);
+    }
+}
+
+TEST_F(StartWithWindows, NoProgramPathIsARefusal) {
+    Open();
+    sim.moduleFileName.clear();
+    EXPECT_EQ(ClickAutoRun(), kRefused);
+    EXPECT_EQ(Value(), nullptr);
+}
+
+TEST(CommandLine, QuotedArgumentsSplitBackToTheSameText) {
+    const char* texts[] = {
+        "D:\\",          "D:\\Tools\\Hotkeys", "C:\\Program Files\\Keys", "E:\\文件夹\\",
+        "C:\\a\\\\",     "a\"b",               "",                        "\\\\server\\share\\",
+        "C:\\x\\\"y\\",  "\t tabs and blanks ",
+    };
+    for (const char* text : texts) {
+        const auto split = SplitArguments(QuoteArgument(text));
+        ASSERT_EQ(split.size(), 1u) << text;
+        EXPECT_EQ(split[0], text);
+    }
+}
+
+TEST(CommandLine, SplitsLikeTheRunTime) {
+    const struct {
+        const char* line;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"a b\tc", {"a", "b", "c"}},
+        {"\"a b\" c", {"a b", "c"}},
+        {"a\\\\b", {"a\\\\b"}},
+        {"\"a\\\\\" b", {"a\\", "b"}},
+        {"a\\\"b", {"a\"b"}},
+        {"\"a\"\"b\"", {"a\"b"}},
+        {"x\"y z\"w", {"xy zw"}},
+        {"\"unclosed arg", {"unclosed arg"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitArguments(c.line), c.arguments) << c.line;
+}
+
+TEST_F(StartWithWindows, StartedByTheLogonEntryTheProgramUsesTheRecordedDirectory) {
+    const char* directories[] = {"D:\\", "D:\\My Keys", "E:\\文件夹", "F:\\trailing\\"};
+    for (const char* directory : directories) {
+        desktop.directories.insert(std::string(directory).size() > 3 &&
+                                           std::string(directory).back() == '\\'
+                                       ? std::string(directory, std::strlen(directory) - 1)
+                                       : std::string(directory));
+        sim.currentDirectory = directory;
+        sim.moduleFileName = "C:\\Tools\\Keyrunner.exe";
+        const auto command = LogonCommand(sim);
+        ASSERT_TRUE(command);
+        // Windows starts the program with the rest of the command as its arguments.
+        const std::string program = "\"C:\\Tools\\Keyrunner.exe\"";
+        ASSERT_EQ(command->rfind(program, 0), 0u);
+        sim.commandLine = command->substr(program.size());
+        sim.currentDirectory = "C:\\Windows\\System32";
+        ApplyStartDirectory(sim);
+        EXPECT_EQ(sim.currentDirectory, directory);
+    }
+}
+
+TEST_F(StartWithWindows, OtherStartsLeaveTheCurrentDirectory) {
+    desktop.directories.insert("D:\\Keys");
+    const char* commandLines[] = {"", "  ", "\"D:\\Nowhere\"", "D:\\Keys D:\\Keys", "\"\""};
+    for (const char* line : commandLines) {
+        sim.currentDirectory = "C:\\Start";
+        sim.commandLine = line;
+        ApplyStartDirectory(sim);
+        EXPECT_EQ(sim.currentDirectory, "C:\\Start") << line;
+    }
+}
+
+TEST_F(StartWithWindows, TheKeySetOfTheRecordedDirectoryIsLoadedAtStart) {
+    desktop.directories.insert("D:\\Keys");
+    desktop.files["D:\\Keys\\KeySet.ini"] =
+        "[Count]\r\nKeySetCount=1\r\n[VK]\r\nVK_0=F9\r\n[HotKey]\r\nF9=1000\r\n"
+        "[KeyName]\r\nF9=C:\\a.exe\r\n[KeyDesc]\r\nF9=line\r\n";
+    sim.currentDirectory = "C:\\Windows";
+    sim.commandLine = " \"D:\\Keys\"";
+    sim.Post(0x10004, win::kWmKeyDown, win::kVkEscape);
+    std::size_t loaded = 0;
+    sim.PostTask([&] { loaded = g_hotKeyList.GetCount(); });
+    app.InitInstance();
+    EXPECT_EQ(loaded, 1u);
+    EXPECT_EQ(sim.currentDirectory, "D:\\Keys");
+}
+
+}  // namespace

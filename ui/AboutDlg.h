@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Dialog.h"
+
+// The about box, from the system menu. It has nothing to exchange and no handlers.
+class CAboutDlg : public CDialog {
+public:
+    explicit CAboutDlg(CWinApp& app);
+    ~CAboutDlg() override;
+};

@@ -1,0 +1,115 @@
+// Entry editing of the main dialog: key capture, program choice, Add, Delete, Save, Hide,
+// and the dispatch of the hotkey message.
+#include "catalogue/HotKeyCatalogue.h"
+#include "catalogue/KeyNames.h"
+#include "catalogue/KeySetFile.h"
+#include "catalogue/ListLine.h"
+#include "ui/HotKeyDlg.h"
+#include "ui/resource.h"
+
+namespace {
+constexpr const char* kProgramFilter =
+    "Link file(*.lnk)|*.lnk|Excution File(*.exe)|*.exe|All Files(*.*)|*.*||";
+}
+
+void CHotKeyDlg::DoDataExchange(CDataExchange& exchange) {
+    CDialog::DoDataExchange(exchange);
+    DDX_Text(exchange, IDC_EDIT_PATH, m_strFilePath);
+    DDX_Text(exchange, IDC_EDIT_HOTKEY, m_strHotKey);
+}
+
+bool CHotKeyDlg::PreTranslateMessage(const QueuedMessage& message) {
+    const bool keyPress = message.message == win::kWmKeyDown ||
+                          (message.message == win::kWmSysKeyDown && message.wParam == win::kVkF10);
+    if (keyPress && m_platform.FocusControlId(GetSafeHwnd()) == IDC_EDIT_HOTKEY) {
+        UpdateData(true);
+        if (const auto keyName = VirtualKeyToKeyName(static_cast<unsigned>(message.wParam)))
+            m_strHotKey = *keyName;
+        UpdateData(false);
+    }
+    return CDialog::PreTranslateMessage(message);
+}
+
+void CHotKeyDlg::OnSelectProgram() {
+    OpenFileRequest request;
+    request.owner = GetSafeHwnd();
+    request.filter = kProgramFilter;
+    // A chosen shortcut stays the shortcut, with its arguments and working folder.
+    request.flags = win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks;
+    const auto chosen = m_platform.RunOpenFileDialog(request);
+    if (!chosen) return;
+    UpdateData(true);
+    m_strFilePath = chosen->pathName;
+    m_strFileName = chosen->fileName;
+    UpdateData(false);
+}
+
+void CHotKeyDlg::OnAdd() {
+    if (m_strFileName.empty()) {
+        AfxMessageBox("请选择快捷键需要启动的程序！");
+        return;
+    }
+    if (m_strHotKey.empty()) {
+        AfxMessageBox("请输入启动程序的快捷键！");
+        return;
+    }
+    const std::int32_t id = NewHotKeyId(g_hotKeyList, m_nAddCount);
+    if (!RegisterBindingHotKey(m_platform, GetSafeHwnd(), id, m_strHotKey)) {
+        MessageBox("对不起，热键设置错误，可能重复了，请重新设置！");
+        return;
+    }
+    HotKeyItem item;
+    item.nId = id;
+    item.strKeyName = m_strFilePath;
+    item.strHotKey = m_strHotKey;
+    item.strKeyDesc = MakeListLine(m_strFileName, m_strHotKey);
+    m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
+    g_hotKeyList.AddTail(item);
+    m_nAddCount = AddCountAfter(id);
+
+    MessageBox("热键设置成功！");
+
+    UpdateData(true);
+    m_strFilePath.clear();
+    m_strFileName.clear();
+    m_strHotKey.clear();
+    UpdateData(false);
+}
+
+void CHotKeyDlg::OnListDblClk() {
+    if (MessageBox("确定删除吗?", "请确认！", win::kMbIconQuestion | win::kMbYesNo) != win::kIdYes)
+        return;
+    const int selected = m_platform.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS);
+    if (selected == win::kLbErr || selected < 0 ||
+        static_cast<std::size_t>(selected) >= g_hotKeyList.GetCount())
+        return;
+    m_platform.ListBoxDeleteString(GetSafeHwnd(), IDC_LIST_KEYS, selected);
+    const HotKeyItem item = g_hotKeyList.GetAt(static_cast<std::size_t>(selected));
+    m_platform.UnregisterGlobalHotKey(GetSafeHwnd(), item.nId);
+    g_hotKeyList.RemoveAt(static_cast<std::size_t>(selected));
+    SaveKeySet();
+}
+
+void CHotKeyDlg::OnSave() { SaveKeySet(); }
+
+void CHotKeyDlg::OnHide() { ShowWindow(win::kSwHide); }
+
+std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t) {
+    DispatchHotKey(m_platform, GetSafeHwnd(), g_hotKeyList, static_cast<std::int32_t>(wParam));
+    return 0;
+}
+
+void CHotKeyDlg::LoadKeySet() {
+    for (const HotKeyItem& item : ReadKeySetFile(m_platform)) {
+        m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
+        g_hotKeyList.AddTail(item);
+        RegisterBindingHotKey(m_platform, GetSafeHwnd(), item.nId, item.strHotKey);
+    }
+}
+
+void CHotKeyDlg::SaveKeySet() {
+    if (SaveKeySetFile(m_platform, g_hotKeyList))
+        AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
+    else
+        AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");
+}

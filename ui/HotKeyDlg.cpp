@@ -1,0 +1,97 @@
+#include "ui/HotKeyDlg.h"
+
+#include <iterator>
+
+#include "ui/AboutDlg.h"
+#include "ui/resource.h"
+
+const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
+    OnMessage<&CHotKeyDlg::OnTrayNotify>(WM_TRAYNOTIFY),
+    OnMessage<&CHotKeyDlg::OnSysCommand>(win::kWmSysCommand),
+    OnMessage<&CHotKeyDlg::OnPaint>(win::kWmPaint),
+    OnMessage<&CHotKeyDlg::OnQueryDragIcon>(win::kWmQueryDragIcon),
+    OnCommand<&CHotKeyDlg::AddTrayIcon>(1000),
+    OnCommand<&CHotKeyDlg::OnHide>(IDC_BTN_HIDE),
+    OnCommand<&CHotKeyDlg::OnSelectProgram>(IDC_BTN_SELECT),
+    OnCommand<&CHotKeyDlg::OnAdd>(IDC_BTN_ADD),
+    OnCommand<&CHotKeyDlg::OnSave>(IDC_BTN_SAVE),
+    OnCommand<&CHotKeyDlg::OnListDblClk>(IDC_LIST_KEYS, win::kLbnDblClk),
+    OnMessage<&CHotKeyDlg::OnHotKey>(win::kWmHotKey),
+    OnCommand<&CHotKeyDlg::OnExit>(IDC_BTN_EXIT),
+    OnMessage<&CHotKeyDlg::OnDestroy>(win::kWmDestroy),
+    OnCommand<&CHotKeyDlg::OnAutoRun>(IDC_BTN_AUTORUN),
+};
+
+CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)
+    : CDialog(app, IDD_HOTKEY_DIALOG, parent),
+      m_hIcon(m_platform.LoadIconResource(IDR_MAINFRAME)) {}
+
+CHotKeyDlg::~CHotKeyDlg() = default;
+
+bool CHotKeyDlg::OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                          std::intptr_t& result) {
+    // Registered at run time, so it cannot stand in the table.
+    if (message == m_platform.TaskbarCreatedMessage()) {
+        OnTaskbarCreated();
+        result = 0;
+        return true;
+    }
+    return DispatchThroughMap<CHotKeyDlg>(kMessageMap, *this, message, wParam, lParam, result);
+}
+
+bool CHotKeyDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    const std::string aboutMenu = m_platform.LoadStringResource(IDS_ABOUTBOX);
+    if (!aboutMenu.empty())
+        m_platform.AppendAboutToSystemMenu(GetSafeHwnd(), IDM_ABOUTBOX, aboutMenu);
+
+    m_platform.SendWindowMessage(GetSafeHwnd(), win::kWmSetIcon, win::kIconBig,
+                                 static_cast<std::intptr_t>(m_hIcon));
+    m_platform.SendWindowMessage(GetSafeHwnd(), win::kWmSetIcon, win::kIconSmall,
+                                 static_cast<std::intptr_t>(m_hIcon));
+
+    AddTrayIcon();
+    LoadKeySet();
+    return true;
+}
+
+void CHotKeyDlg::OnSysCommand(unsigned nID, std::intptr_t) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout(m_app);
+        dlgAbout.DoModal();
+    } else {
+        Default();
+    }
+}
+
+IconOrigin CentredIconOrigin(ClientSize client, int iconWidth, int iconHeight) {
+    return {(client.width - iconWidth + 1) / 2, (client.height - iconHeight + 1) / 2};
+}
+
+void CHotKeyDlg::OnPaint() {
+    if (!m_platform.IsMinimised(GetSafeHwnd())) {
+        Default();
+        return;
+    }
+    const PaintContext dc = m_platform.BeginWindowPaint(GetSafeHwnd());
+    m_platform.SendWindowMessage(GetSafeHwnd(), win::kWmIconEraseBkgnd,
+                                 static_cast<std::uintptr_t>(dc), 0);
+    const int cxIcon = m_platform.SystemMetric(win::kSmCxIcon);
+    const int cyIcon = m_platform.SystemMetric(win::kSmCyIcon);
+    const IconOrigin origin =
+        CentredIconOrigin(m_platform.WindowClientSize(GetSafeHwnd()), cxIcon, cyIcon);
+    m_platform.DrawIconAt(dc, origin.x, origin.y, m_hIcon);
+    m_platform.EndWindowPaint(GetSafeHwnd(), dc);
+}
+
+IconHandle CHotKeyDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CHotKeyDlg::ConfirmExit() {
+    if (MessageBox("确定退出吗?", "请确认！", win::kMbIconQuestion | win::kMbYesNo) != win::kIdYes)
+        return;
+    m_platform.DeleteNotifyIcon(GetSafeHwnd(), IDI_TRAY);
+    m_platform.ExitProcessNow(0);
+}
+
+void CHotKeyDlg::OnExit() { ConfirmExit(); }

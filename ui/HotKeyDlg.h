@@ -1,0 +1,70 @@
+#pragma once
+// The main dialog: the list of bindings, the editing of a new one, the notification-area
+// icon, the two ways of ending, and the logon start entry. Every handler is reached through
+// the message map in HotKeyDlg.cpp.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Dialog.h"
+#include "platform/MessageMap.h"
+
+// The private message of the notification-area icon.
+inline constexpr unsigned WM_TRAYNOTIFY = win::kWmApp + 1000;
+
+class CHotKeyDlg : public CDialog {
+public:
+    explicit CHotKeyDlg(CWinApp& app, CDialog* parent = nullptr);
+    ~CHotKeyDlg() override;
+
+    bool PreTranslateMessage(const QueuedMessage& message) override;
+
+    // The key set file (catalogue/KeySetFile.h does the reading and writing).
+    void LoadKeySet();
+    void SaveKeySet();
+
+    // Asks "确定退出吗?"; on Yes removes the icon and ends the process with status 0.
+    void ConfirmExit();
+
+    // Adds the notification-area icon; its result is not looked at.
+    void AddTrayIcon();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& exchange) override;
+    bool OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                  std::intptr_t& result) override;
+
+    // Handlers, bound by the message map.
+    std::intptr_t OnTrayNotify(std::uintptr_t wParam, std::intptr_t lParam);
+    void OnSysCommand(unsigned nID, std::intptr_t lParam);
+    void OnPaint();
+    IconHandle OnQueryDragIcon();
+    void OnHide();
+    void OnSelectProgram();
+    void OnAdd();
+    void OnSave();
+    void OnListDblClk();
+    std::intptr_t OnHotKey(std::uintptr_t wParam, std::intptr_t lParam);
+    void OnExit();
+    void OnDestroy();
+    void OnAutoRun();
+    void OnTaskbarCreated();
+
+public:
+    IconHandle m_hIcon;
+    std::string m_strFilePath;
+    std::string m_strFileName;
+    std::string m_strHotKey;
+    std::int32_t m_nAddCount = 0;
+
+private:
+    static const MessageMapEntry<CHotKeyDlg> kMessageMap[];
+};
+
+// Where the minimised window draws its icon: centred, the division truncating toward zero.
+struct IconOrigin {
+    int x;
+    int y;
+};
+IconOrigin CentredIconOrigin(ClientSize client, int iconWidth, int iconHeight);
