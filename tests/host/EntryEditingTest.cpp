@@ -111,6 +111,7 @@ TEST_F(EntryEditing, AddRefusesWithoutProgramOrKeyAndChangesNothing) {
         dlg->m_strFilePath.clear();
         dlg->m_strFileName.clear();
         dlg->m_strHotKey.clear();
+        dlg->UpdateData(false);
         if (c.program) ChooseProgram(c.program);
         if (c.key) PressInKeyBox(c.key);
         const std::size_t before = sim.messageBoxes.size();

@@ -56,6 +56,7 @@ TEST_F(MainWindow, AboutBoxIsModalOverTheMainWindowAndClosesByOkOrEscape) {
 TEST_F(MainWindow, OtherSystemCommandsGoToTheDefaultHandling) {
     Open();
     sim.Send(window, win::kWmSysCommand, 0xF060, 0);   // Close
+    sim.Pump();
     EXPECT_EQ(sim.windows.count(window), 0u) << "Close ends like Escape";
 }
 
@@ -160,8 +161,13 @@ TEST_F(MainWindow, EscapeCloseBoxAndAltF4EndWithoutAQuestion) {
 }
 
 TEST_F(MainWindow, StartUpRunsTheDialogAndEndsWhenItEnds) {
-    sim.Post(0x10004, win::kWmKeyDown, win::kVkEscape);   // the first window the desktop makes
+    bool runningAsMainWindow = false;
+    sim.PostTask([&] {
+        runningAsMainWindow = app.m_pMainWnd && sim.windows.count(app.m_pMainWnd->GetSafeHwnd());
+        sim.PostKey(app.m_pMainWnd->GetSafeHwnd(), win::kVkEscape);
+    });
     EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(runningAsMainWindow);
     EXPECT_TRUE(sim.windows.empty());
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(sim.trayAdds.size(), 1u);

@@ -17,7 +17,7 @@ protected:
         sim.Click(window, IDC_BTN_AUTORUN);
         const auto texts = BoxTextsSince(before);
         EXPECT_EQ(texts.size(), 1u);
-        EXPECT_EQ(sim.messageBoxes.back().caption, std::optional<std::string>("Keyrunner"));
+        EXPECT_EQ(sim.messageBoxes.back().caption, sim.ApplicationTitle());
         EXPECT_EQ(sim.messageBoxes.back().type, win::kMbOk | win::kMbIconExclamation);
         EXPECT_TRUE(desktop.openKeys.empty()) << "the key is closed on every path";
         return texts.empty() ? "" : texts[0];
@@ -122,10 +122,9 @@ TEST(CommandLine, SplitsLikeTheRunTime) {
 TEST_F(StartWithWindows, StartedByTheLogonEntryTheProgramUsesTheRecordedDirectory) {
     const char* directories[] = {"D:\\", "D:\\My Keys", "E:\\文件夹", "F:\\trailing\\"};
     for (const char* directory : directories) {
-        desktop.directories.insert(std::string(directory).size() > 3 &&
-                                           std::string(directory).back() == '\\'
-                                       ? std::string(directory, std::strlen(directory) - 1)
-                                       : std::string(directory));
+        std::string known = directory;
+        if (known.size() > 3 && known.back() == '\\') known.pop_back();
+        desktop.directories.insert(known);
         sim.currentDirectory = directory;
         sim.moduleFileName = "C:\\Tools\\Keyrunner.exe";
         const auto command = LogonCommand(sim);
@@ -158,9 +157,11 @@ TEST_F(StartWithWindows, TheKeySetOfTheRecordedDirectoryIsLoadedAtStart) {
         "[KeyName]\r\nF9=C:\\a.exe\r\n[KeyDesc]\r\nF9=line\r\n";
     sim.currentDirectory = "C:\\Windows";
     sim.commandLine = " \"D:\\Keys\"";
-    sim.Post(0x10004, win::kWmKeyDown, win::kVkEscape);
     std::size_t loaded = 0;
-    sim.PostTask([&] { loaded = g_hotKeyList.GetCount(); });
+    sim.PostTask([&] {
+        loaded = g_hotKeyList.GetCount();
+        sim.PostKey(app.m_pMainWnd->GetSafeHwnd(), win::kVkEscape);
+    });
     app.InitInstance();
     EXPECT_EQ(loaded, 1u);
     EXPECT_EQ(sim.currentDirectory, "D:\\Keys");
