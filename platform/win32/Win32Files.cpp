@@ -1,0 +1,86 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <algorithm>
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+bool WriteAll(HANDLE file, const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size() - done, 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, content.data() + done, chunk, &written, nullptr) || written != chunk)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// A new file beside `path`, for its next content; a name left over from an earlier run is
+// passed by.
+HANDLE CreateBeside(const std::string& path, std::string& temporary) {
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        temporary = path + ".~" + std::to_string(attempt);
+        const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+Platform::FileRead Win32Platform::ReadFileContent(const std::string& path, std::string& content) {
+    content.clear();
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing
+                                                                               : FileRead::Failed;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+        static_cast<unsigned long long>(size.QuadPart) < content.max_size())
+        content.reserve(static_cast<std::size_t>(size.QuadPart));
+    FileRead outcome = FileRead::Read;
+    char buffer[64 * 1024];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+            outcome = FileRead::Failed;
+            content.clear();
+            break;
+        }
+        if (got == 0) break;
+        content.append(buffer, got);
+    }
+    CloseHandle(file);
+    return outcome;
+}
+
+bool Win32Platform::ReplaceFileContent(const std::string& path, const std::string& content) {
+    // Windows refuses to move a file onto a read-only one, Wine does not: ask first, so
+    // both keep such a file.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+        return false;
+
+    std::string temporary;
+    const HANDLE file = CreateBeside(path, temporary);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool written = WriteAll(file, content) && FlushFileBuffers(file);
+    written = CloseHandle(file) && written;
+    if (written &&
+        MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileA(temporary.c_str());
+    return false;
+}

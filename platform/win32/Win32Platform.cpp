@@ -1,0 +1,277 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/win32/AnsiText.h"
+
+// After our own headers: <windows.h> makes MessageBox a macro.
+#include <windows.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the shell takes the first form of the record");
+
+struct Win32Platform::OpenPaint {
+    PAINTSTRUCT paint{};
+};
+
+namespace {
+
+HWND Hwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+}  // namespace
+
+Win32Platform::Win32Platform() = default;
+Win32Platform::~Win32Platform() = default;
+
+bool Win32Platform::RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
+                                         unsigned virtualKey) {
+    return RegisterHotKey(Hwnd(window), id, modifiers, virtualKey) != FALSE;
+}
+
+void Win32Platform::UnregisterGlobalHotKey(WindowHandle window, int id) {
+    UnregisterHotKey(Hwnd(window), id);
+}
+
+void Win32Platform::OpenWithShell(WindowHandle owner, const std::string& file) {
+    ShellExecuteA(Hwnd(owner), "open", file.c_str(), "", "", SW_SHOW);
+}
+
+void Win32Platform::AddNotifyIcon(const TrayIconRecord& record) {
+    const HICON icon = static_cast<HICON>(LoadImageA(Instance(), MAKEINTRESOURCEA(record.iconResource),
+                                                     IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    NOTIFYICONDATAA data{};
+    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    data.hWnd = Hwnd(record.window);
+    data.uID = record.id;
+    data.uFlags = record.flags;
+    data.uCallbackMessage = record.callbackMessage;
+    data.hIcon = icon;
+    lstrcpynA(data.szTip, record.tip.c_str(), 64);
+    Shell_NotifyIconA(NIM_ADD, &data);
+    if (icon) DestroyIcon(icon);   // the shell keeps a copy of its own
+}
+
+void Win32Platform::DeleteNotifyIcon(WindowHandle window, unsigned id) {
+    NOTIFYICONDATAA data{};
+    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    data.hWnd = Hwnd(window);
+    data.uID = id;
+    Shell_NotifyIconA(NIM_DELETE, &data);
+}
+
+unsigned Win32Platform::TaskbarCreatedMessage() {
+    if (!m_taskbarCreated) m_taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    return m_taskbarCreated;
+}
+
+int Win32Platform::ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
+                                  unsigned type) {
+    return MessageBoxA(Hwnd(owner), text.c_str(), caption, type);
+}
+
+int Win32Platform::RunModal(CDialog& dialog, int templateId, WindowHandle owner) {
+    return m_modal.Run(dialog, templateId, owner);
+}
+
+void Win32Platform::EndModal(WindowHandle dialog, int result) { m_modal.End(dialog, result); }
+
+bool Win32Platform::HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) {
+    if (!dialog) return false;
+    MSG msg{};
+    msg.hwnd = Hwnd(message.window);
+    msg.message = message.message;
+    msg.wParam = message.wParam;
+    msg.lParam = message.lParam;
+    // The message is the one the loop has just taken, so these are its time and place.
+    msg.time = static_cast<DWORD>(GetMessageTime());
+    const DWORD position = GetMessagePos();
+    msg.pt.x = static_cast<short>(LOWORD(position));
+    msg.pt.y = static_cast<short>(HIWORD(position));
+    return IsDialogMessageA(Hwnd(dialog), &msg) != FALSE;
+}
+
+std::string Win32Platform::ControlText(WindowHandle dialog, int controlId) {
+    const HWND control = GetDlgItem(Hwnd(dialog), controlId);
+    if (!control) return {};
+    // The length is an upper bound for ANSI text; grow anyway while the text fills the buffer.
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    for (;;) {
+        const int copied = GetDlgItemTextA(Hwnd(dialog), controlId, text.data(), static_cast<int>(text.size()));
+        if (copied < static_cast<int>(text.size()) - 1) {
+            text.resize(static_cast<std::size_t>(copied));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+void Win32Platform::SetControlText(WindowHandle dialog, int controlId, const std::string& text) {
+    SetDlgItemTextA(Hwnd(dialog), controlId, text.c_str());
+}
+
+int Win32Platform::ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) {
+    return static_cast<int>(SendDlgItemMessageA(Hwnd(dialog), controlId, LB_ADDSTRING, 0,
+                                                reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+int Win32Platform::ListBoxCurSel(WindowHandle dialog, int controlId) {
+    return static_cast<int>(SendDlgItemMessageA(Hwnd(dialog), controlId, LB_GETCURSEL, 0, 0));
+}
+
+void Win32Platform::ListBoxDeleteString(WindowHandle dialog, int controlId, int index) {
+    SendDlgItemMessageA(Hwnd(dialog), controlId, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+}
+
+std::optional<int> Win32Platform::FocusControlId(WindowHandle dialog) {
+    const HWND focus = GetFocus();
+    if (!focus) return std::nullopt;
+    if (focus != Hwnd(dialog) && !IsChild(Hwnd(dialog), focus)) return std::nullopt;
+    return GetDlgCtrlID(focus);
+}
+
+void Win32Platform::ShowWindowCommand(WindowHandle window, int command) {
+    ShowWindow(Hwnd(window), command);
+}
+
+bool Win32Platform::IsMinimised(WindowHandle window) { return IsIconic(Hwnd(window)) != FALSE; }
+
+std::intptr_t Win32Platform::SendWindowMessage(WindowHandle window, unsigned message,
+                                               std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessageA(Hwnd(window), message, wParam, lParam);
+}
+
+bool Win32Platform::AppendAboutToSystemMenu(WindowHandle window, unsigned command,
+                                            const std::string& text) {
+    const HMENU menu = GetSystemMenu(Hwnd(window), FALSE);
+    if (!menu) return false;
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, command, text.c_str());
+    return true;
+}
+
+std::optional<OpenFileAnswer> Win32Platform::RunOpenFileDialog(const OpenFileRequest& request) {
+    const std::string filter = NulSeparatedFilter(request.filter);
+    std::vector<char> file(32 * 1024, '\0');
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = Hwnd(request.owner);
+    dialog.hInstance = Instance();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.Flags = request.flags | OFN_EXPLORER;
+    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+    OpenFileAnswer answer;
+    answer.pathName = file.data();
+    answer.fileName = file.data() + dialog.nFileOffset;
+    return answer;
+}
+
+void Win32Platform::ShowHelp(WindowHandle window) {
+    const std::optional<std::string> module = ModuleFileName();
+    if (!module) return;
+    WinHelpA(Hwnd(window), HelpPathFromModulePath(*module).c_str(), HELP_FINDER, 0);
+}
+
+bool Win32Platform::AnyModifierDown() {
+    return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+}
+
+PaintContext Win32Platform::BeginWindowPaint(WindowHandle window) {
+    auto open = std::make_unique<OpenPaint>();
+    const HDC context = BeginPaint(Hwnd(window), &open->paint);
+    if (!context) return 0;
+    const auto key = reinterpret_cast<PaintContext>(context);
+    m_paints[key] = std::move(open);
+    return key;
+}
+
+void Win32Platform::EndWindowPaint(WindowHandle window, PaintContext context) {
+    const auto open = m_paints.find(context);
+    if (open == m_paints.end()) return;
+    EndPaint(Hwnd(window), &open->second->paint);
+    m_paints.erase(open);
+}
+
+int Win32Platform::SystemMetric(int index) { return GetSystemMetrics(index); }
+
+ClientSize Win32Platform::WindowClientSize(WindowHandle window) {
+    RECT client{};
+    GetClientRect(Hwnd(window), &client);
+    return ClientSize{client.right - client.left, client.bottom - client.top};
+}
+
+void Win32Platform::DrawIconAt(PaintContext context, int x, int y, IconHandle icon) {
+    DrawIcon(reinterpret_cast<HDC>(context), x, y, reinterpret_cast<HICON>(icon));
+}
+
+IconHandle Win32Platform::LoadIconResource(unsigned id) {
+    return reinterpret_cast<IconHandle>(LoadIconA(Instance(), MAKEINTRESOURCEA(id)));
+}
+
+std::string Win32Platform::LoadStringResource(unsigned id) {
+    std::string text(256, '\0');
+    for (;;) {
+        const int copied = LoadStringA(Instance(), id, text.data(), static_cast<int>(text.size()));
+        if (copied <= 0) return {};
+        if (copied < static_cast<int>(text.size()) - 1) {
+            text.resize(static_cast<std::size_t>(copied));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+std::string Win32Platform::ApplicationTitle() {
+    const std::optional<std::string> module = ModuleFileName();
+    return module ? TitleFromModulePath(*module) : std::string();
+}
+
+std::optional<std::string> Win32Platform::ModuleFileName() {
+    // MAX_PATH counts UTF-16 units; the ANSI path of Chinese folders can be twice as long.
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return std::nullopt;
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::optional<std::string> Win32Platform::CurrentDirectory() {
+    DWORD size = GetCurrentDirectoryA(0, nullptr);
+    while (size != 0) {
+        std::string directory(size, '\0');
+        const DWORD length = GetCurrentDirectoryA(size, directory.data());
+        if (length == 0) break;
+        if (length < size) {
+            directory.resize(length);
+            return directory;
+        }
+        size = length;   // changed between the two calls
+    }
+    return std::nullopt;
+}
+
+bool Win32Platform::ChangeCurrentDirectory(const std::string& path) {
+    return SetCurrentDirectoryA(path.c_str()) != FALSE;
+}
+
+bool Win32Platform::DirectoryExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::string Win32Platform::CommandLineArguments() {
+    return std::string(ArgumentsAfterProgramName(GetCommandLineA()));
+}
+
+void Win32Platform::ExitProcessNow(int status) { std::exit(status); }

@@ -1,0 +1,26 @@
+// The program's entry: the one application object and the call into its start-up.
+
+#include "app/HotKeyApp.h"
+#include "platform/win32/Win32Platform.h"
+
+// After our own headers: <windows.h> makes MessageBox a macro.
+#include <windows.h>
+
+namespace {
+
+// The platform is declared first, so it is built before the application that uses it
+// and outlives it.
+struct Application {
+    Win32Platform platform;
+    CHotKeyApp app{platform};
+};
+
+Application theApplication;
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Start-up returns FALSE once the main dialog's run is over: the application ends.
+    theApplication.app.InitInstance();
+    return 0;
+}
