@@ -1,0 +1,13 @@
+#pragma once
+// The program's version, in this one place. Plain #defines: Keyrunner.rc reads it too.
+
+#define KEYRUNNER_VERSION_MAJOR 1
+#define KEYRUNNER_VERSION_MINOR 1
+#define KEYRUNNER_VERSION_PATCH 0
+
+#define KEYRUNNER_STRINGIZE_(x) #x
+#define KEYRUNNER_STRINGIZE(x) KEYRUNNER_STRINGIZE_(x)
+
+// "1.1.0"
+#define KEYRUNNER_VERSION_STRING \
+    KEYRUNNER_STRINGIZE(KEYRUNNER_VERSION_MAJOR.KEYRUNNER_VERSION_MINOR.KEYRUNNER_VERSION_PATCH)
