@@ -1,0 +1,318 @@
+#include "catalogue/ProfileDocument.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "catalogue/ProfileLine.h"
+#include "catalogue/UnicodeText.h"
+
+namespace {
+
+enum class LineEnd : std::uint8_t { None, CrLf, Lf, Cr };
+
+std::string_view EndBytes(LineEnd end) {
+    switch (end) {
+    case LineEnd::CrLf: return "\r\n";
+    case LineEnd::Lf: return "\n";
+    case LineEnd::Cr: return "\r";
+    case LineEnd::None: break;
+    }
+    return {};
+}
+
+struct Line {
+    std::string text;   // without its line end; ANSI bytes, or UTF-8 for a Unicode file
+    LineEnd end = LineEnd::CrLf;
+};
+
+// A section holds the lines after its header up to the next header. Lines are added at
+// the end of the body, so that the blank lines that close a section stay after them.
+struct Section {
+    bool hasHeader = false;   // false for the lines before the first header
+    Line header;
+    std::vector<Line> body;   // up to the last line that is not blank
+    std::vector<Line> tail;   // the blank lines after it
+};
+
+// One probe through the code page: a lead byte followed by "A" converts to one unit, any
+// other byte to two. A LF after each pair keeps the answers apart.
+LeadBytes ProbeLeadBytes(const AnsiCodePage& codePage) {
+    std::string probe;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        probe += static_cast<char>(byte);
+        probe += "A\n";
+    }
+    const std::u16string units = codePage.Utf16FromAnsi(probe);
+    LeadBytes lead{};
+    int byte = 0x80;
+    std::size_t segmentStart = 0;
+    for (std::size_t i = 0; i < units.size() && byte <= 0xFF; ++i) {
+        if (units[i] != u'\n') continue;
+        lead[byte++] = i - segmentStart == 1;
+        segmentStart = i + 1;
+    }
+    return byte == 0x100 ? lead : CodePage936LeadBytes();
+}
+
+}  // namespace
+
+struct ProfileDocument::Impl {
+    TextEncoding encoding = TextEncoding::Ansi;
+    std::string byteOrderMark;
+    std::string oddLastByte;   // a UTF-16 file of odd length keeps its last byte
+    const AnsiCodePage* codePage = nullptr;   // for the names and values of Unicode files
+    LeadBytes lead = CodePage936LeadBytes();
+    std::vector<Section> sections;
+    // Folded section name -> the first section of that name; section number and folded key
+    // name -> the first line of that key in the section's body.
+    std::unordered_map<std::string, std::uint32_t> sectionIndex;
+    std::unordered_map<std::string, std::uint32_t> keyIndex;
+
+    Impl() {
+        sections.emplace_back();
+        sectionIndex.emplace(std::string(), 0);
+    }
+
+    bool IsUnicode() const { return encoding != TextEncoding::Ansi; }
+
+    static std::string KeyIndexKey(std::uint32_t section, std::string_view foldedName) {
+        std::string key(reinterpret_cast<const char*>(&section), sizeof section);
+        key += foldedName;
+        return key;
+    }
+
+    // A caller's ANSI text in the form the lines hold.
+    std::string Internal(std::string_view ansi) const {
+        if (!IsUnicode()) return std::string(ansi);
+        return Utf8FromUtf16(codePage->Utf16FromAnsi(ansi));
+    }
+
+    std::string Ansi(std::string_view internal) const {
+        if (!IsUnicode()) return std::string(internal);
+        std::u16string units = Utf16FromUtf8(internal, encoding != TextEncoding::Utf8);
+        // A lone surrogate converts like any other unit that has no ANSI form.
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const bool high = units[i] >= 0xD800 && units[i] <= 0xDBFF;
+            const bool low = units[i] >= 0xDC00 && units[i] <= 0xDFFF;
+            if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+                ++i;
+            else if (high || low)
+                units[i] = 0xFFFD;
+        }
+        return codePage->AnsiFromUtf16(units);
+    }
+
+    // A caller's name: trimmed and cut as the real functions do, in internal form.
+    std::string Name(std::string_view ansi) const {
+        const std::string_view cut = ansi.substr(0, ansi.find('\0'));
+        return std::string(TrimProfileName(Internal(cut), lead));
+    }
+
+    void AddLine(Line line) {
+        Section& section = sections.back();
+        const ProfileLineParts parts = SplitProfileLine(line.text, lead);
+        if (parts.kind == ProfileLineParts::Kind::Header) {
+            const auto number = static_cast<std::uint32_t>(sections.size());
+            sectionIndex.try_emplace(FoldProfileName(parts.name, lead), number);
+            Section& added = sections.emplace_back();
+            added.hasHeader = true;
+            added.header = std::move(line);
+            return;
+        }
+        if (parts.kind == ProfileLineParts::Kind::Blank) {
+            section.tail.push_back(std::move(line));
+            return;
+        }
+        for (Line& blank : section.tail) section.body.push_back(std::move(blank));
+        section.tail.clear();
+        const auto number = static_cast<std::uint32_t>(sections.size() - 1);
+        keyIndex.try_emplace(KeyIndexKey(number, FoldProfileName(parts.name, lead)),
+                             static_cast<std::uint32_t>(section.body.size()));
+        section.body.push_back(std::move(line));
+    }
+
+    void AddLines(std::string_view text) {
+        std::size_t start = 0;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const char c = text[i];
+            if (lead[static_cast<unsigned char>(c)] && i + 1 < text.size() && text[i + 1] != '\0') {
+                i += 2;
+                continue;
+            }
+            if (c != '\r' && c != '\n') {
+                ++i;
+                continue;
+            }
+            LineEnd end = c == '\n' ? LineEnd::Lf : LineEnd::Cr;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') end = LineEnd::CrLf;
+            AddLine(Line{std::string(text.substr(start, i - start)), end});
+            i += end == LineEnd::CrLf ? 2 : 1;
+            start = i;
+        }
+        if (start < text.size()) AddLine(Line{std::string(text.substr(start)), LineEnd::None});
+    }
+
+    const Line* FindLine(std::string_view section, std::string_view key, std::uint32_t* sectionOut,
+                         std::uint32_t* lineOut) const {
+        const auto found = sectionIndex.find(FoldProfileName(Name(section), lead));
+        if (found == sectionIndex.end()) return nullptr;
+        if (sectionOut) *sectionOut = found->second;
+        const auto line = keyIndex.find(KeyIndexKey(found->second, FoldProfileName(Name(key), lead)));
+        if (line == keyIndex.end()) return nullptr;
+        if (lineOut) *lineOut = line->second;
+        return &sections[found->second].body[line->second];
+    }
+
+    // The value of a key line as it stands in the file, before quotes are taken off.
+    std::optional<std::string_view> RawValue(std::string_view section, std::string_view key) const {
+        const Line* line = FindLine(section, key, nullptr, nullptr);
+        if (!line) return std::nullopt;
+        const ProfileLineParts parts = SplitProfileLine(line->text, lead);
+        if (!parts.hasValue) return std::nullopt;
+        return std::string_view(line->text).substr(parts.valueBegin, parts.valueEnd - parts.valueBegin);
+    }
+
+    // The line the file ends with, if any.
+    Line* LastLine() {
+        for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
+            if (!section->tail.empty()) return &section->tail.back();
+            if (!section->body.empty()) return &section->body.back();
+            if (section->hasHeader) return &section->header;
+        }
+        return nullptr;
+    }
+};
+
+ProfileDocument::ProfileDocument() : m_impl(new Impl) {}
+ProfileDocument::~ProfileDocument() { delete m_impl; }
+ProfileDocument::ProfileDocument(ProfileDocument&& other) noexcept : m_impl(other.m_impl) {
+    other.m_impl = new Impl;
+}
+ProfileDocument& ProfileDocument::operator=(ProfileDocument&& other) noexcept {
+    std::swap(m_impl, other.m_impl);
+    return *this;
+}
+
+ProfileDocument ProfileDocument::Parse(std::string_view bytes, const AnsiCodePage& codePage) {
+    ProfileDocument document;
+    Impl& impl = *document.m_impl;
+    impl.codePage = &codePage;
+    std::size_t markLength = 0;
+    impl.encoding = DetectTextEncoding(bytes, markLength);
+    impl.byteOrderMark = std::string(bytes.substr(0, markLength));
+    const std::string_view content = bytes.substr(markLength);
+    switch (impl.encoding) {
+    case TextEncoding::Ansi:
+        impl.lead = ProbeLeadBytes(codePage);
+        impl.AddLines(content);
+        break;
+    case TextEncoding::Utf8:
+        impl.lead = LeadBytes{};
+        impl.AddLines(content);
+        break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        impl.lead = LeadBytes{};
+        impl.oddLastByte = std::string(content.substr(content.size() & ~std::size_t{1}));
+        impl.AddLines(Utf8FromUtf16(Utf16FromBytes(content, impl.encoding == TextEncoding::Utf16Be)));
+        break;
+    }
+    return document;
+}
+
+std::optional<std::string> ProfileDocument::GetString(std::string_view section,
+                                                      std::string_view key) const {
+    const auto raw = m_impl->RawValue(section, key);
+    if (!raw) return std::nullopt;
+    return m_impl->Ansi(ProfileStringValue(*raw, m_impl->lead));
+}
+
+int ProfileDocument::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
+    const auto raw = m_impl->RawValue(section, key);
+    if (!raw) return defaultValue;
+    if (!m_impl->IsUnicode()) return ProfileIntValue(ProfileUnitsOfAnsi(*raw, m_impl->lead), defaultValue);
+    const std::string_view cut = raw->substr(0, raw->find('\0'));
+    return ProfileIntValue(Utf16FromUtf8(cut, m_impl->encoding != TextEncoding::Utf8), defaultValue);
+}
+
+std::vector<std::string> ProfileDocument::KeysOf(std::string_view section) const {
+    std::vector<std::string> keys;
+    const Impl& impl = *m_impl;
+    const auto found = impl.sectionIndex.find(FoldProfileName(impl.Name(section), impl.lead));
+    if (found == impl.sectionIndex.end()) return keys;
+    const std::vector<Line>& body = impl.sections[found->second].body;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const ProfileLineParts parts = SplitProfileLine(body[i].text, impl.lead);
+        if (parts.kind != ProfileLineParts::Kind::Key || !parts.hasValue) continue;
+        // Only the first line of a key is read; later ones are shadowed.
+        const auto first = impl.keyIndex.find(
+            Impl::KeyIndexKey(found->second, FoldProfileName(parts.name, impl.lead)));
+        if (first != impl.keyIndex.end() && first->second == i) keys.push_back(impl.Ansi(parts.name));
+    }
+    return keys;
+}
+
+void ProfileDocument::SetString(std::string_view section, std::string_view key,
+                                std::string_view value) {
+    Impl& impl = *m_impl;
+    const std::string sectionName = impl.Name(section);
+    const std::string keyName = impl.Name(key);
+    const std::string text = impl.Internal(value);
+
+    const auto found = impl.sectionIndex.find(FoldProfileName(sectionName, impl.lead));
+    if (found == impl.sectionIndex.end()) {
+        if (Line* last = impl.LastLine(); last && last->end == LineEnd::None) last->end = LineEnd::CrLf;
+        const auto number = static_cast<std::uint32_t>(impl.sections.size());
+        Section& added = impl.sections.emplace_back();
+        added.hasHeader = true;
+        added.header = Line{"[" + sectionName + "]", LineEnd::CrLf};
+        added.body.push_back(Line{keyName + "=" + text, LineEnd::CrLf});
+        impl.sectionIndex.emplace(FoldProfileName(sectionName, impl.lead), number);
+        impl.keyIndex.emplace(Impl::KeyIndexKey(number, FoldProfileName(keyName, impl.lead)), 0);
+        return;
+    }
+
+    Section& target = impl.sections[found->second];
+    const std::string indexKey = Impl::KeyIndexKey(found->second, FoldProfileName(keyName, impl.lead));
+    if (const auto line = impl.keyIndex.find(indexKey); line != impl.keyIndex.end()) {
+        // Only the value changes; the line keeps its name, spacing and line end.
+        Line& existing = target.body[line->second];
+        const ProfileLineParts parts = SplitProfileLine(existing.text, impl.lead);
+        if (parts.hasValue)
+            existing.text.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, text);
+        else
+            existing.text.insert(parts.nameEnd, "=" + text);
+        return;
+    }
+
+    Line* before = !target.body.empty() ? &target.body.back()
+                   : target.hasHeader   ? &target.header
+                                        : nullptr;
+    if (before && before->end == LineEnd::None) before->end = LineEnd::CrLf;
+    impl.keyIndex.emplace(indexKey, static_cast<std::uint32_t>(target.body.size()));
+    target.body.push_back(Line{keyName + "=" + text, LineEnd::CrLf});
+}
+
+std::string ProfileDocument::Serialize() const {
+    std::string text;
+    for (const Section& section : m_impl->sections) {
+        const auto append = [&text](const Line& line) {
+            text += line.text;
+            text += EndBytes(line.end);
+        };
+        if (section.hasHeader) append(section.header);
+        for (const Line& line : section.body) append(line);
+        for (const Line& line : section.tail) append(line);
+    }
+    switch (m_impl->encoding) {
+    case TextEncoding::Ansi: return text;
+    case TextEncoding::Utf8: return m_impl->byteOrderMark + text;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        return m_impl->byteOrderMark +
+               BytesFromUtf16(Utf16FromUtf8(text, true), m_impl->encoding == TextEncoding::Utf16Be) +
+               m_impl->oddLastByte;
+    }
+    return text;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// How the real profile functions read one line of an initialisation file (as seen with
+// Wine 8 at code page 936). A lead byte of the ANSI code page takes the byte after it into
+// one character whatever that byte is (a CR, a LF, "=", "]", a quote), unless it is a NUL;
+// such a character is never a blank, a separator or a line end.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Which bytes start a double-byte character. All false for UTF-8 text.
+using LeadBytes = std::array<bool, 256>;
+
+// The lead bytes of code page 936, for a file that has not been read through a code page.
+LeadBytes CodePage936LeadBytes();
+
+// Space, tab, the other ASCII line and page controls, and ^Z (an old end-of-file mark).
+bool IsProfileBlank(char c);
+
+struct ProfileLineParts {
+    enum class Kind { Blank, Header, Key };
+    Kind kind = Kind::Blank;
+    // Header: the section name; Key: the key name. Blanks around it trimmed; cut at a NUL,
+    // since the real functions handle names as C strings.
+    std::string_view name;
+    // Key lines: whether there is an "=" and where the value lies in the line (blanks
+    // around it trimmed, not yet cut at a NUL).
+    bool hasValue = false;
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
+    // Key lines: where the name ends in the line (before blanks and "=").
+    std::size_t nameEnd = 0;
+};
+
+// A line without its line end. A header is a line whose first non-blank character is "["
+// and that holds a "]" after it; the name runs to the last "]". Anything else that is not
+// blank is a key line, split at the first "=" (no "=": a key without a value, which reads
+// as missing). No comment syntax: ";x=1" is a key named ";x".
+ProfileLineParts SplitProfileLine(std::string_view line, const LeadBytes& lead);
+
+// A name as a caller gives it: cut at a NUL, blanks around it trimmed.
+std::string_view TrimProfileName(std::string_view name, const LeadBytes& lead);
+
+// The form in which names are compared: ASCII letters in lower case, the trail bytes of
+// double-byte characters left alone.
+std::string FoldProfileName(std::string_view name, const LeadBytes& lead);
+
+// A value as GetPrivateProfileStringA gives it (cut at a NUL, one pair of matching
+// quotes around two or more characters removed).
+std::string_view ProfileStringValue(std::string_view rawValue, const LeadBytes& lead);
+
+// A value as GetPrivateProfileIntA reads it, from its UTF-16 units (or, for an ANSI file,
+// one unit per character) as they stand in the file.
+int ProfileIntValue(std::u16string_view units, int defaultValue);
+// The units ProfileIntValue reads from the bytes of an ANSI value: its ASCII characters as
+// they are, any other character as a unit that is no digit, blank or quote.
+std::u16string ProfileUnitsOfAnsi(std::string_view rawValue, const LeadBytes& lead);

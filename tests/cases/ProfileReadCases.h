@@ -1,0 +1,222 @@
+#pragma once
+// Files and what the profile functions read from them, as GetPrivateProfileStringA (with
+// a buffer large enough for any value) and GetPrivateProfileIntA give it under Wine at
+// code page 936. The host tests hold our reader to this table; the Wine tests hold both
+// our reader and the real functions to it. Sources are UTF-8 and plain literals become
+// code page 936 bytes; u8 and u literals give the bytes of Unicode files.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace profile_cases {
+
+using namespace std::string_literals;
+
+inline constexpr int kIntDefault = -7;
+
+struct Query {
+    std::string section;
+    std::string key;
+    std::optional<std::string> text;   // nothing: the caller's default comes back
+    int number;                        // GetPrivateProfileIntA with default kIntDefault
+};
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::vector<Query> queries;
+};
+
+inline const std::optional<std::string> kMissing;
+
+inline std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
+inline std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+inline std::vector<ReadCase> ReadCases() {
+    const std::string longValue(5000, 'x');
+    const std::string veryLongValue(300000, 'y');
+    const char8_t* unicodeBody =
+        u8"[节]\r\n键=值一\r\nk=记事本.lnk\r\nkor=한국\r\nmix=A한B\r\n[S]\r\nA=1\r\n";
+    const std::u16string unicodeBody16 =
+        u"[节]\r\n键=值一\r\nk=记事本.lnk\r\nkor=한국\r\nmix=A한B\r\n[S]\r\nA=1\r\n";
+    const std::vector<Query> unicodeQueries{{"节", "键", "值一", 0},
+                                            {"节", "K", "记事本.lnk", 0},
+                                            {"节", "kor", "??", 0},
+                                            {"节", "mix", "A?B", 0},
+                                            {"s", "a", "1", 1}};
+    return {
+        {"names match without regard to ASCII case, blanks around them trimmed",
+         "[Count]\r\nKeySetCount=3\r\n",
+         {{"Count", "KeySetCount", "3", 3},
+          {"COUNT", "keysetcount", "3", 3},
+          {" Count\t", "\tKeySetCount ", "3", 3},
+          {"\x1A" "Count", "KeySetCount\x1A", "3", 3},
+          {"Count", "Key", kMissing, kIntDefault},
+          {"Other", "KeySetCount", kMissing, kIntDefault}}},
+        {"blanks around names and values are trimmed, blanks inside kept",
+         "  [ S ]  \r\n a = x y \r\n\tb\t=\tv\t\r\nc\x0B=\x0C" "w\x1A\r\n",
+         {{"S", "a", "x y", 0}, {"S", "b", "v", 0}, {"S", "c", "w", 0}}},
+        {"the ideographic space is no blank",
+         "[S]\r\na　=　v\r\n",
+         {{"S", "a", kMissing, kIntDefault}, {"S", "a　", "　v", 0}}},
+        {"a line without = reads as missing and hides a later line of that key",
+         "[S]\r\nlonely\r\na\r\na=1\r\nb=2\r\n",
+         {{"S", "lonely", kMissing, kIntDefault}, {"S", "a", kMissing, kIntDefault}, {"S", "b", "2", 2}}},
+        {"the first of duplicate sections and keys wins",
+         "[S]\r\na=1\r\nA=2\r\n[s]\r\na=3\r\nb=4\r\n",
+         {{"S", "a", "1", 1}, {"S", "b", kMissing, kIntDefault}}},
+        {"no comment syntax: a ; line is a key of that name, no inline comments",
+         "[S]\r\n;a=1\r\n  ; b = 2\r\n# c=3\r\nd=4 ;x\r\n",
+         {{"S", ";a", "1", 1},
+          {"S", "a", kMissing, kIntDefault},
+          {"S", "; b", "2", 2},
+          {"S", "# c", "3", 3},
+          {"S", "d", "4 ;x", 4}}},
+        {"matching quotes around two or more characters are taken off",
+         "[S]\r\na=\"x\"\r\nb='y'\r\nc=\"\r\nd=\"'\r\ne=\"\"\r\nf='\r\ng=\"x\r\nh=\" x \"\r\ni='\"\r\n",
+         {{"S", "a", "x", 0},
+          {"S", "b", "y", 0},
+          {"S", "c", "\"", 0},
+          {"S", "d", "\"'", 0},
+          {"S", "e", "", kIntDefault},
+          {"S", "f", "'", 0},
+          {"S", "g", "\"x", 0},
+          {"S", "h", " x ", 0},
+          {"S", "i", "'\"", 0}}},
+        {"the value runs from the first =",
+         "[S]\r\nx==2\r\n=1\r\ny=\r\n",
+         {{"S", "x", "=2", 0}, {"S", "", "1", 1}, {"S", "y", "", kIntDefault}}},
+        {"keys before the first header are in the section without a name",
+         "a=1\r\n[S]\r\nb=2\r\n[]\r\nc=3\r\n",
+         {{"", "a", "1", 1}, {"S", "b", "2", 2}, {"", "c", kMissing, kIntDefault}}},
+        {"a header's name runs to its last ], what follows is ignored",
+         "[A]b]c\r\nk=1\r\n[T]x=5\r\nm=2\r\n[x]=1\r\n",
+         {{"A]b", "k", "1", 1},
+          {"A", "k", kMissing, kIntDefault},
+          {"T", "m", "2", 2},
+          {"T", "x", kMissing, kIntDefault},
+          {"x", "", kMissing, kIntDefault}}},
+        {"a [ line without ] is a key line of the section it is in",
+         "[S]\r\nq=0\r\n[T\r\na=1\r\n[U=5\r\n",
+         {{"S", "a", "1", 1},
+          {"T", "a", kMissing, kIntDefault},
+          {"S", "[T", kMissing, kIntDefault},
+          {"S", "[U", "5", 5}}},
+        {"CR LF, LF and CR each end a line, also mixed",
+         "[S]\ra=1\rb=2\nc=3\r\n\rd=4\n\re=5",
+         {{"S", "a", "1", 1}, {"S", "b", "2", 2}, {"S", "c", "3", 3}, {"S", "d", "4", 4}, {"S", "e", "5", 5}}},
+        {"a file without a final line end",
+         "[S]\na=1\nb=2",
+         {{"S", "a", "1", 1}, {"S", "b", "2", 2}}},
+        {"a NUL ends a value but not the line",
+         "[S]\r\na=1\0b=2\r\nc=3\r\nd=  \0x\r\ne=x \0\r\nf='x\0'\r\ng='x'\0z\r\n"s,
+         {{"S", "a", "1", 1},
+          {"S", "b", kMissing, kIntDefault},
+          {"S", "c", "3", 3},
+          {"S", "d", "", kIntDefault},
+          {"S", "e", "x ", 0},
+          {"S", "f", "'x", 0},
+          {"S", "g", "x", 0}}},
+        {"a NUL ends a name where it stands, after the blanks are trimmed",
+         "[S\0x]\r\na\0b=2\r\nc \0=3\r\n[T \0]\r\nt=1\r\n[U\0 ]\r\nu=1\r\n"s,
+         {{"S", "a", "2", 2},
+          {"S", "c", kMissing, kIntDefault},
+          {"T", "t", kMissing, kIntDefault},
+          {"U", "u", "1", 1}}},
+        {"a line starting with NUL is a key line",
+         "\0[S]\r\na=2\r\n"s,
+         {{"S", "a", kMissing, kIntDefault}, {"", "a", "2", 2}}},
+        {"integers: sign, 0x 0o 0b prefixes in lower case, decimal, stopping at other characters",
+         "[N]\r\na=12\r\nb=+12\r\nc=-12\r\nd=0x1F\r\ne=0X1F\r\nf=0x\r\ng=-0x10\r\nh=0b101\r\n"
+         "i=0o17\r\nj=017\r\nk=08\r\nl=12abc\r\nm=abc\r\nn=\"-3\"\r\no=' 7'\r\np=+-5\r\n"
+         "q=1.5\r\nr=１２\r\ns=\x01" "5\r\nt=0B1\r\n",
+         {{"N", "a", "12", 12},      {"N", "b", "+12", 12},     {"N", "c", "-12", -12},
+          {"N", "d", "0x1F", 31},    {"N", "e", "0X1F", 0},     {"N", "f", "0x", 0},
+          {"N", "g", "-0x10", -16},  {"N", "h", "0b101", 5},    {"N", "i", "0o17", 15},
+          {"N", "j", "017", 17},     {"N", "k", "08", 8},       {"N", "l", "12abc", 12},
+          {"N", "m", "abc", 0},      {"N", "n", "-3", -3},      {"N", "o", " 7", 7},
+          {"N", "p", "+-5", 0},      {"N", "q", "1.5", 1},      {"N", "r", "１２", 0},
+          {"N", "s", "\x01" "5", 5}, {"N", "t", "0B1", 0}}},
+        {"integers wrap at 32 bits and only their first 29 characters count",
+         "[N]\r\na=2147483648\r\nb=4294967297\r\nc=-2147483649\r\nd=99999999999999999999\r\n"
+         "e=0xffffffff\r\nf=100000000000000000000000000000\r\ng=0000000000000000000000000000012\r\n"
+         "h=\"12345678901234567890123456789\"\r\ni=''\r\n",
+         {{"N", "a", "2147483648", -2147483647 - 1},
+          {"N", "b", "4294967297", 1},
+          {"N", "c", "-2147483649", 2147483647},
+          {"N", "d", "99999999999999999999", 1661992959},
+          {"N", "e", "0xffffffff", -1},
+          {"N", "f", "100000000000000000000000000000", 268435456},
+          {"N", "g", "0000000000000000000000000000012", 0},
+          {"N", "h", "12345678901234567890123456789", -1103563954},
+          {"N", "i", "", kIntDefault}}},
+        {"values of any length come back whole",
+         "[S]\r\nlong=" + longValue + "\r\nlonger=" + veryLongValue + "\r\n",
+         {{"S", "long", longValue, 0}, {"S", "longer", veryLongValue, 0}}},
+        {"code page 936 names and values",
+         "[KeyDesc]\r\nF7=文件：记事本.lnk   热键：F7\r\n[中文]\r\n名字=值\r\n",
+         {{"KeyDesc", "f7", "文件：记事本.lnk   热键：F7", 0}, {"中文", "名字", "值", 0}}},
+        {"a trail byte is no letter: it does not fold",
+         "[S]\r\n\x81" "A=1\r\n\x81" "a=2\r\n",
+         {{"S", "\x81" "A", "1", 1}, {"S", "\x81" "a", "2", 2}}},
+        {"only ASCII letters fold: full-width, Greek and Cyrillic letters do not",
+         "[Ａ]\r\nА=1\r\nΑ=2\r\n",
+         {{"Ａ", "А", "1", 1}, {"ａ", "А", kMissing, kIntDefault}, {"Ａ", "а", kMissing, kIntDefault},
+          {"Ａ", "α", kMissing, kIntDefault}}},
+        {"a lead byte takes the next byte with it: a LF, a CR, =, ]",
+         "[S]\r\na=\x81\nb=2\nc=3\r\nd\x81=4\r\n[T\x81]\r\ne=5\r\n[U]\rf=\x81\rg=6\rh=7\r\n",
+         {{"S", "b", kMissing, kIntDefault},
+          {"S", "c", "3", 3},
+          {"S", "d", kMissing, kIntDefault},
+          {"S", "e", "5", 5},
+          {"U", "g", kMissing, kIntDefault},
+          {"U", "h", "7", 7}}},
+        {"a lead byte before a NUL stands alone",
+         "[S]\r\na=\x81\0b=2\r\nc=3\r\n"s,
+         {{"S", "b", kMissing, kIntDefault}, {"S", "c", "3", 3}}},
+        {"a ] that is a trail byte does not end a header",
+         "[S\x81]]\r\nk=1\r\n",
+         {{"S\x81]", "k", "1", 1}, {"S\x81", "k", kMissing, kIntDefault}}},
+        {"UTF-8 with a byte-order mark", Utf8(u8"\uFEFF") + Utf8(unicodeBody), unicodeQueries},
+        {"UTF-16 LE with a byte-order mark", Utf16(unicodeBody16, false), unicodeQueries},
+        {"UTF-16 BE with a byte-order mark", Utf16(unicodeBody16, true), unicodeQueries},
+        {"UTF-16 of odd length: the last byte is ignored", Utf16(unicodeBody16, false) + "x",
+         unicodeQueries},
+        {"UTF-8 without a mark is read as ANSI",
+         Utf8(unicodeBody),
+         {{"节", "键", kMissing, kIntDefault}, {"S", "a", "1", 1}}},
+        {"UTF-16 without a mark is read as ANSI: every name ends at its first NUL",
+         Utf16(u"[S]\r\na=1\r\n", false).substr(2),
+         {{"S", "a", kMissing, kIntDefault}, {"", "", kMissing, kIntDefault}}},
+        {"UTF-8: keys before the first header, an invalid sequence, a NUL",
+         Utf8(u8"\uFEFFa=1\r\n[S]\r\nbad=") + "\xC3(z\r\ntruncated=\xE5\x80\r\nnul=a" + "\0b\r\n"s,
+         {{"", "a", "1", 1}, {"S", "bad", "?(z", 0}, {"S", "truncated", "?", 0}, {"S", "nul", "a", 0}}},
+        {"UTF-8: an encoded surrogate is three invalid bytes",
+         Utf8(u8"\uFEFF[S]\r\n") + "s=a\xED\xA0\x80" "b\r\n",
+         {{"S", "s", "a???b", 0}}},
+        {"UTF-8: a second byte-order mark is part of the first line",
+         Utf8(u8"\uFEFF\uFEFF[S]\r\na=1\r\n"),
+         {{"S", "a", kMissing, kIntDefault}}},
+        {"UTF-16: a lone surrogate reads as ?, a character beyond the code page as ?",
+         Utf16(u"[S]\r\nsur=a\xD800" u"b\r\nemoji=x\U0001F600y\r\nc=3\n", false),
+         {{"S", "sur", "a?b", 0}, {"S", "emoji", "x??y", 0}, {"S", "c", "3", 3}}},
+        {"UTF-8: the ideographic space is no blank",
+         Utf8(u8"\uFEFF[S]\r\nsp=\u3000x\u3000\r\n"),
+         {{"S", "sp", "　x　", 0}}},
+        {"a file that is only a byte-order mark", Utf8(u8"\uFEFF"), {{"S", "a", kMissing, kIntDefault}}},
+        {"an empty file", "", {{"S", "a", kMissing, kIntDefault}, {"", "", kMissing, kIntDefault}}},
+    };
+}
+
+}  // namespace profile_cases

@@ -1,0 +1,286 @@
+// The key set file codec: our reader against what the real profile functions read, our
+// writer changing only the line it writes, and the key set file through both.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "../cases/ProfileReadCases.h"
+#include "catalogue/KeySetFile.h"
+#include "catalogue/ProfileDocument.h"
+#include "support/IconvCodePage.h"
+
+namespace {
+
+using namespace std::string_literals;
+using profile_cases::Utf16;
+using profile_cases::Utf8;
+
+class Profile : public testing::Test {
+protected:
+    ProfileDocument Parse(std::string_view bytes) { return ProfileDocument::Parse(bytes, codePage); }
+    IconvCodePage codePage;
+};
+
+TEST_F(Profile, ReadsEveryFileAsTheRealFunctions) {
+    for (const profile_cases::ReadCase& readCase : profile_cases::ReadCases()) {
+        const ProfileDocument file = Parse(readCase.file);
+        for (const profile_cases::Query& query : readCase.queries) {
+            SCOPED_TRACE(std::string(readCase.name) + ": [" + query.section + "] " + query.key);
+            EXPECT_EQ(file.GetString(query.section, query.key), query.text);
+            EXPECT_EQ(file.GetInt(query.section, query.key, profile_cases::kIntDefault), query.number);
+        }
+    }
+}
+
+TEST_F(Profile, KeysOfListsEachKeyThatReadsAValueOnceInFileOrder) {
+    const ProfileDocument file =
+        Parse("[S]\r\nb=1\r\nhidden\r\nlonely\r\nA=2\r\nhidden=3\r\na=4\r\n;c=5\r\n[s]\r\nd=6\r\n");
+    EXPECT_EQ(file.KeysOf("s"), (std::vector<std::string>{"b", "A", ";c"}));
+    EXPECT_TRUE(file.KeysOf("missing").empty());
+}
+
+// Where Wine gives "?" for a lead byte whose pair is no character, we give the bytes as
+// they stand, so that a save writes them back unchanged.
+TEST_F(Profile, MalformedDoubleByteCharactersComeBackAsTheyStand) {
+    const ProfileDocument file = Parse("[S]\r\na=\x81\x7F\r\nb=\x81");
+    EXPECT_EQ(file.GetString("S", "a"), "\x81\x7F");
+    EXPECT_EQ(file.GetString("S", "b"), "\x81");
+}
+
+TEST_F(Profile, WritingBackGivesEveryByteThatWasRead) {
+    std::vector<std::string> files{
+        "",
+        "\r\r\n\n\r",
+        "[S]\0\r\na\0=\0\r\n\0\0"s,
+        "[S]\ra=1\rb=2",
+        "[S]\r\nk=" + std::string(1 << 20, 'v') + "\r\n" + std::string(1 << 20, '[') + "\n",
+        Utf8(u8"\uFEFF[S]\r\nbad=\xC3(\r\n") + "\xFF\xFE\r\n",
+        Utf16(u"[S]\r\nsur=\xDC00\xD800\r\n", false) + "x",
+        Utf16(u"[S]\rk=\x0A0D\x0D0A\n", true),
+        "\xFF\xFE",
+        "\xEF\xBB",
+    };
+    for (const profile_cases::ReadCase& readCase : profile_cases::ReadCases()) files.push_back(readCase.file);
+    std::mt19937 random(936);
+    const std::string alphabet = "[]= \t\r\n\0\x81\xFE\"';aA\xEF\xBB\xBF\xFF"s;
+    for (int i = 0; i < 300; ++i) {
+        std::string bytes(random() % 512, '\0');
+        for (char& byte : bytes)
+            byte = random() % 4 ? alphabet[random() % alphabet.size()] : char(random());
+        if (i % 3 == 1) bytes.insert(0, "\xFF\xFE");
+        if (i % 3 == 2) bytes.insert(0, "\xEF\xBB\xBF");
+        files.push_back(bytes);
+    }
+    for (const std::string& bytes : files) EXPECT_EQ(Parse(bytes).Serialize(), bytes);
+}
+
+struct WriteCase {
+    const char* name;
+    std::string before;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+TEST_F(Profile, AWriteChangesOnlyTheLineItWrites) {
+    const std::vector<WriteCase> cases{
+        {"replaces the value in place, the rest of the line and the file kept",
+         "; top\r\n[S]\r\n  a = 1  \r\n; note\r\n\r\n[T]\r\nz=9\r\n", "S", "a", "2",
+         "; top\r\n[S]\r\n  a = 2  \r\n; note\r\n\r\n[T]\r\nz=9\r\n"},
+        {"names match without regard to case, the line keeps its own spelling",
+         "[count]\r\nkeysetcount=3\r\n", "Count", "KeySetCount", "2", "[count]\r\nkeysetcount=2\r\n"},
+        {"a new key goes after the last line of its section, before blank lines",
+         "[S]\r\na=1\r\n\r\n \r\n[T]\r\nz=9\r\n", "S", "b", "2",
+         "[S]\r\na=1\r\nb=2\r\n\r\n \r\n[T]\r\nz=9\r\n"},
+        {"a comment line at the end of a section is one of its lines",
+         "[S]\r\na=1\r\n; end\r\n\r\n", "S", "b", "2", "[S]\r\na=1\r\n; end\r\nb=2\r\n\r\n"},
+        {"a new key of an empty section goes right after its header", "[S]\r\n[T]\r\n", "S", "a",
+         "1", "[S]\r\na=1\r\n[T]\r\n"},
+        {"a missing section goes at the end of the file", "[S]\r\na=1\r\n\r\n", "T", "b", "2",
+         "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n"},
+        {"a missing file gets the section and the key", "", "Count", "KeySetCount", "0",
+         "[Count]\r\nKeySetCount=0\r\n"},
+        {"no final line end: a key added after the last line gives it one", "[S]\r\na=1", "S", "b",
+         "2", "[S]\r\na=1\r\nb=2\r\n"},
+        {"no final line end: so does a section added after it", "[S]\r\na=1", "T", "x", "1",
+         "[S]\r\na=1\r\n[T]\r\nx=1\r\n"},
+        {"no final line end: a value replaced in the last line adds none", "[S]\r\na=1", "S", "a",
+         "2", "[S]\r\na=2"},
+        {"a header without a line end", "[S]", "S", "a", "1", "[S]\r\na=1\r\n"},
+        {"lines ending in LF keep it, a new line ends in CR LF", "[S]\na=1\nb=1\n", "S", "c", "3",
+         "[S]\na=1\nb=1\nc=3\r\n"},
+        {"a replaced value keeps its line's LF", "[S]\na=1\nb=1\n", "S", "a", "2", "[S]\na=2\nb=1\n"},
+        {"lines ending in CR", "[S]\ra=1\r", "S", "b", "2", "[S]\ra=1\rb=2\r\n"},
+        {"a line of the key without = gets one", "[S]\r\n  a  \r\n", "S", "a", "1",
+         "[S]\r\n  a=1  \r\n"},
+        {"the first of duplicate keys is written",
+         "[S]\r\na=1\r\na=2\r\n[S]\r\nb=1\r\n", "S", "a", "9", "[S]\r\na=9\r\na=2\r\n[S]\r\nb=1\r\n"},
+        {"a new key goes into the first of duplicate sections",
+         "[S]\r\na=1\r\na=2\r\n[S]\r\nb=1\r\n", "S", "b", "9",
+         "[S]\r\na=1\r\na=2\r\nb=9\r\n[S]\r\nb=1\r\n"},
+        {"the section without a name is the lines before the first header",
+         "a=1\r\n\r\n[S]\r\n", "", "b", "2", "a=1\r\nb=2\r\n\r\n[S]\r\n"},
+        {"a key of the section without a name opens an empty file's first line", "\r\n[S]\r\n", "",
+         "a", "1", "a=1\r\n\r\n[S]\r\n"},
+        {"names are written without the blanks around them", "[ S ]\r\n", " s ", "\tb ", "x",
+         "[ S ]\r\nb=x\r\n"},
+        {"a new section is written without the blanks around its name", "", " T\t", "b", "x",
+         "[T]\r\nb=x\r\n"},
+        {"a value that a NUL ended is replaced whole", "[S]\r\na=old\0junk\r\nb=1\r\n"s, "S", "a",
+         "new", "[S]\r\na=new\r\nb=1\r\n"},
+        {"code page 936 texts", "[KeyName]\r\nF7=C:\\a.lnk\r\n", "KeyName", "F7",
+         "C:\\Links\\记事本.lnk", "[KeyName]\r\nF7=C:\\Links\\记事本.lnk\r\n"},
+        {"a trail byte does not fold: another key", "[S]\r\n\x81" "A=1\r\n", "S", "\x81" "a", "2",
+         "[S]\r\n\x81" "A=1\r\n\x81" "a=2\r\n"},
+        {"values of any length", "[S]\r\na=1\r\n", "S", "a", std::string(1000, 'p'),
+         "[S]\r\na=" + std::string(1000, 'p') + "\r\n"},
+        {"UTF-8: a value replaced", Utf8(u8"\uFEFF[节]\r\n键=旧\r\n"), "节", "键", "新值",
+         Utf8(u8"\uFEFF[节]\r\n键=新值\r\n")},
+        {"UTF-8: a key added, an invalid sequence kept", Utf8(u8"\uFEFF[节]\r\nx=\xC3(\r\n"), "节",
+         "名", "值", Utf8(u8"\uFEFF[节]\r\nx=\xC3(\r\n名=值\r\n")},
+        {"UTF-16 LE: a value replaced, a lone surrogate kept",
+         Utf16(u"[S]\r\nsur=a\xD800" u"b\r\nk=旧\r\n", false), "S", "k", "新",
+         Utf16(u"[S]\r\nsur=a\xD800" u"b\r\nk=新\r\n", false)},
+        {"UTF-16 BE: a section added", Utf16(u"[S]\r\na=1", true), "中", "键", "值",
+         Utf16(u"[S]\r\na=1\r\n[中]\r\n键=值\r\n", true)},
+        {"UTF-16 of odd length keeps its last byte", Utf16(u"[S]\r\na=1\r\n", false) + "x", "S",
+         "b", "2", Utf16(u"[S]\r\na=1\r\nb=2\r\n", false) + "x"},
+    };
+    for (const WriteCase& writeCase : cases) {
+        SCOPED_TRACE(writeCase.name);
+        ProfileDocument file = Parse(writeCase.before);
+        file.SetString(writeCase.section, writeCase.key, writeCase.value);
+        EXPECT_EQ(file.Serialize(), writeCase.after);
+        EXPECT_EQ(file.GetString(writeCase.section, writeCase.key), writeCase.value);
+        EXPECT_EQ(Parse(file.Serialize()).GetString(writeCase.section, writeCase.key), writeCase.value);
+    }
+}
+
+TEST_F(Profile, ANewDocumentTakesManyKeysInFileOrder) {
+    const auto keyName = [](int i) { return std::string(1, 'F').append(std::to_string(2 + i % 11)); };
+    ProfileDocument file;
+    for (int i = 0; i < 10000; ++i) {
+        file.SetString("VK", "VK_" + std::to_string(i), keyName(i));
+        file.SetString("KeyName", keyName(i), "path " + std::to_string(i));
+    }
+    const ProfileDocument reread = Parse(file.Serialize());
+    ASSERT_EQ(reread.KeysOf("VK").size(), 10000u);
+    EXPECT_EQ(reread.KeysOf("VK")[9999], "VK_9999");
+    EXPECT_EQ(reread.GetString("vk", "vk_5000"), "F8");
+    EXPECT_EQ(reread.KeysOf("KeyName").size(), 11u);
+    EXPECT_EQ(reread.GetString("KeyName", "F12"), "path 9998");
+}
+
+// --- the key set file through the codec ------------------------------------------------
+
+HotKeyItem Entry(int id, std::string path, std::string key, std::string line) {
+    HotKeyItem item;
+    item.nId = id;
+    item.strKeyName = std::move(path);
+    item.strHotKey = std::move(key);
+    item.strKeyDesc = std::move(line);
+    return item;
+}
+
+HotKeyList ListOf(const std::vector<HotKeyItem>& items) {
+    HotKeyList list;
+    for (const HotKeyItem& item : items) list.AddTail(item);
+    return list;
+}
+
+void ExpectSameEntries(const std::vector<HotKeyItem>& actual, const std::vector<HotKeyItem>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        EXPECT_EQ(actual[i].nId, expected[i].nId);
+        EXPECT_EQ(actual[i].strKeyName, expected[i].strKeyName);
+        EXPECT_EQ(actual[i].strHotKey, expected[i].strHotKey);
+        EXPECT_EQ(actual[i].strKeyDesc, expected[i].strKeyDesc);
+    }
+}
+
+const std::vector<HotKeyItem> kTwoEntries{
+    Entry(1000, "D:\\Tools\\editor.exe", "F2", "文件：editor.exe   热键：F2"),
+    Entry(1001, "C:\\Links\\记事本.lnk", "F7", "文件：记事本.lnk   热键：F7"),
+};
+
+const std::string kTwoEntriesFile =
+    "[Count]\r\nKeySetCount=2\r\n"
+    "[VK]\r\nVK_0=F2\r\nVK_1=F7\r\n"
+    "[HotKey]\r\nF2=1000\r\nF7=1001\r\n"
+    "[KeyName]\r\nF2=D:\\Tools\\editor.exe\r\nF7=C:\\Links\\记事本.lnk\r\n"
+    "[KeyDesc]\r\nF2=文件：editor.exe   热键：F2\r\nF7=文件：记事本.lnk   热键：F7\r\n";
+
+TEST_F(Profile, KeySetSaveWritesTheTwoEntryFileByteForByteAndSavesAgainUnchanged) {
+    ProfileDocument file;
+    WriteKeySetEntries(file, ListOf(kTwoEntries));
+    ASSERT_EQ(file.Serialize(), kTwoEntriesFile);
+
+    ProfileDocument reread = Parse(file.Serialize());
+    const std::vector<HotKeyItem> loaded = ReadKeySetEntries(reread);
+    ExpectSameEntries(loaded, kTwoEntries);
+    WriteKeySetEntries(reread, ListOf(loaded));
+    EXPECT_EQ(reread.Serialize(), kTwoEntriesFile);
+}
+
+TEST_F(Profile, KeySetSaveAfterADeletionLeavesTheOldLinesAndLoadsOneEntry) {
+    ProfileDocument file = Parse(kTwoEntriesFile);
+    WriteKeySetEntries(file, ListOf({kTwoEntries[1]}));
+    EXPECT_EQ(file.Serialize(),
+              "[Count]\r\nKeySetCount=1\r\n"
+              "[VK]\r\nVK_0=F7\r\nVK_1=F7\r\n"
+              "[HotKey]\r\nF2=1000\r\nF7=1001\r\n"
+              "[KeyName]\r\nF2=D:\\Tools\\editor.exe\r\nF7=C:\\Links\\记事本.lnk\r\n"
+              "[KeyDesc]\r\nF2=文件：editor.exe   热键：F2\r\nF7=文件：记事本.lnk   热键：F7\r\n");
+    ExpectSameEntries(ReadKeySetEntries(Parse(file.Serialize())), {kTwoEntries[1]});
+}
+
+TEST_F(Profile, KeySetTextsOf200And1000BytesLoadBackWhole) {
+    for (const std::size_t length : {200u, 1000u}) {
+        SCOPED_TRACE(length);
+        std::string path = "C:\\" + std::string(length - 12, 'd') + "\\记事本.exe";
+        path.resize(length, 'x');
+        const std::string line = "文件：" + std::string(length - 20, 'n') + "   热键：F5";
+        const std::vector<HotKeyItem> entries{Entry(1000, path, "F5", line)};
+        ProfileDocument file;
+        WriteKeySetEntries(file, ListOf(entries));
+        ExpectSameEntries(ReadKeySetEntries(Parse(file.Serialize())), entries);
+    }
+}
+
+TEST_F(Profile, KeySetSaveKeepsLinesAndSectionsItDoesNotUse) {
+    ProfileDocument file = Parse(
+        "; Keyrunner bindings\r\n[Count]\r\nKeySetCount=1\r\n\r\n[Extra]\r\nColour = blue\r\n"
+        "stray line\n[VK]\r\nVK_0=F5\r\n[HotKey]\r\nF5=1000\r\n[KeyName]\r\nF5=C:\\old.exe\r\n"
+        "[KeyDesc]\r\nF5=文件：old.exe   热键：F5");
+    const std::vector<HotKeyItem> entries{
+        Entry(1000, "C:\\new.exe", "F5", "文件：new.exe   热键：F5"),
+        Entry(1001, "D:\\b.exe", "F9", "文件：b.exe   热键：F9"),
+    };
+    WriteKeySetEntries(file, ListOf(entries));
+    const std::string saved = file.Serialize();
+    EXPECT_EQ(saved,
+              "; Keyrunner bindings\r\n[Count]\r\nKeySetCount=2\r\n\r\n[Extra]\r\nColour = blue\r\n"
+              "stray line\n[VK]\r\nVK_0=F5\r\nVK_1=F9\r\n[HotKey]\r\nF5=1000\r\nF9=1001\r\n"
+              "[KeyName]\r\nF5=C:\\new.exe\r\nF9=D:\\b.exe\r\n"
+              "[KeyDesc]\r\nF5=文件：new.exe   热键：F5\r\nF9=文件：b.exe   热键：F9\r\n");
+
+    ProfileDocument reread = Parse(saved);
+    ExpectSameEntries(ReadKeySetEntries(reread), entries);
+    WriteKeySetEntries(reread, ListOf(entries));
+    EXPECT_EQ(reread.Serialize(), saved);
+}
+
+TEST_F(Profile, KeySetHostileCountYieldsOnlyThePositionsTheFileHolds) {
+    const ProfileDocument file = Parse(
+        "[Count]\r\nKeySetCount=2147483647\r\n[VK]\r\nVK_0=F2\r\nVK_1=F3\r\n[HotKey]\r\nF3=1001\r\n");
+    const std::vector<HotKeyItem> entries = ReadKeySetEntries(file);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].strHotKey, "F2");
+    EXPECT_EQ(entries[1].strHotKey, "F3");
+    EXPECT_EQ(entries[1].nId, 1001);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Code page 936 through iconv, converting as the Windows functions do: a byte sequence or
+// a UTF-16 unit without a counterpart becomes "?". For the codec's tests, fuzz target and
+// benchmarks, which do not run a simulated desktop.
+
+#include <iconv.h>
+
+#include "platform/Platform.h"
+
+class IconvCodePage : public AnsiCodePage {
+public:
+    IconvCodePage();
+    ~IconvCodePage() override;
+    IconvCodePage(const IconvCodePage&) = delete;
+    IconvCodePage& operator=(const IconvCodePage&) = delete;
+
+    std::string AnsiFromUtf16(std::u16string_view text) const override;
+    std::u16string Utf16FromAnsi(std::string_view text) const override;
+
+private:
+    iconv_t m_toAnsi;
+    iconv_t m_fromAnsi;
+};
