@@ -82,13 +82,17 @@ std::u16string Utf16FromUtf8(std::string_view utf8, bool keepSurrogates) {
                 break;
             }
             const unsigned char next = byteAt(i + taken);
-            const bool inRange = taken == 1 ? (next >= low && next <= high) : IsContinuation(next);
-            if (!inRange) {
+            if (!IsContinuation(next)) {
+                valid = false;
+                break;
+            }
+            // As Wine does it: a second byte out of range is taken into the invalid part.
+            ++taken;
+            if (taken == 2 && (next < low || next > high)) {
                 valid = false;
                 break;
             }
             c = (c << 6) | (next & 0x3F);
-            ++taken;
         }
         i += taken;
         if (!valid) {

@@ -13,7 +13,9 @@ enum class TextEncoding { Ansi, Utf8, Utf16Le, Utf16Be };
 // mark's length (0 for an ANSI file).
 TextEncoding DetectTextEncoding(std::string_view bytes, std::size_t& bomLength);
 
-// Invalid sequences become U+FFFD, one for each maximal invalid part. With keepSurrogates
+// Invalid sequences become U+FFFD as Wine counts them: a lead byte with the continuation
+// bytes after it, up to the first that cannot follow (a second byte out of range is taken
+// with the lead); any other byte alone. With keepSurrogates
 // (WTF-8), an encoded lone surrogate comes back as that unit.
 std::u16string Utf16FromUtf8(std::string_view utf8, bool keepSurrogates);
 // Lone surrogates are encoded as themselves (WTF-8).

@@ -202,9 +202,15 @@ inline std::vector<ReadCase> ReadCases() {
         {"UTF-8: keys before the first header, an invalid sequence, a NUL",
          Utf8(u8"\uFEFFa=1\r\n[S]\r\nbad=") + "\xC3(z\r\ntruncated=\xE5\x80\r\nnul=a" + "\0b\r\n"s,
          {{"", "a", "1", 1}, {"S", "bad", "?(z", 0}, {"S", "truncated", "?", 0}, {"S", "nul", "a", 0}}},
-        {"UTF-8: an encoded surrogate is three invalid bytes",
-         Utf8(u8"\uFEFF[S]\r\n") + "s=a\xED\xA0\x80" "b\r\n",
-         {{"S", "s", "a???b", 0}}},
+        {"UTF-8: each invalid part reads as one ?",
+         Utf8(u8"\uFEFF[S]\r\n") +
+             "a=|\xED\xA0\x80|\r\nb=|\xE0\x80\x80|\r\nc=|\xF0\x80\x80\x80|\r\nd=|\xC0\x80|\r\n"
+             "e=|\xF5\x80\x80\x80|\r\nf=|\xE5\x80|\r\ng=|\xED\xA0|\r\nh=|\xBF\x80|\r\ni=|\xE5\xE5|\r\n"
+             "j=|\xF4\x90\x80\x80|\r\nk=|\xF0\x9F\x98|\r\nl=|\xEF\xBF\xBF|\r\nm=|\xF0\x9F\x98\x80|\r\n",
+         {{"S", "a", "|??|", 0}, {"S", "b", "|??|", 0}, {"S", "c", "|???|", 0}, {"S", "d", "|??|", 0},
+          {"S", "e", "|????|", 0}, {"S", "f", "|?|", 0}, {"S", "g", "|?|", 0}, {"S", "h", "|??|", 0},
+          {"S", "i", "|??|", 0}, {"S", "j", "|???|", 0}, {"S", "k", "|?|", 0}, {"S", "l", "|?|", 0},
+          {"S", "m", "|??|", 0}}},
         {"UTF-8: a second byte-order mark is part of the first line",
          Utf8(u8"\uFEFF\uFEFF[S]\r\na=1\r\n"),
          {{"S", "a", kMissing, kIntDefault}}},
