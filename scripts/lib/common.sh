@@ -1,0 +1,172 @@
+# Shared steps of scripts/run, scripts/test and scripts/screenshots: installing what is
+# missing, building, and setting up Wine. Sourced, not run; expects `set -euo pipefail`.
+
+KR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+KR_JOBS="$(nproc 2>/dev/null || echo 4)"
+
+# Debian 12 packages the builds and the tests need.
+KR_PACKAGES=(
+    wine wine32:i386
+    g++-mingw-w64-i686 cmake make
+    googletest libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei
+    clang-14 libfuzzer-14-dev
+    python3 locales
+)
+
+kr_log() { printf '==> %s\n' "$*" >&2; }
+kr_die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+kr_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        kr_die "need root to run: $*"
+    fi
+}
+
+kr_is_installed() {
+    [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
+
+# Installs whatever of KR_PACKAGES is missing; touches apt only when something is.
+kr_install_missing() {
+    local missing=() package
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        kr_log "adding the i386 architecture"
+        kr_as_root dpkg --add-architecture i386
+        missing+=("${KR_PACKAGES[@]}")
+    else
+        for package in "${KR_PACKAGES[@]}"; do
+            kr_is_installed "$package" || missing+=("$package")
+        done
+    fi
+    if [ "${#missing[@]}" -gt 0 ]; then
+        kr_log "installing: ${missing[*]}"
+        kr_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+        kr_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+            --no-install-recommends "${missing[@]}" </dev/null
+    fi
+    for package in "${KR_PACKAGES[@]}"; do
+        kr_is_installed "$package" || kr_die "package $package did not install"
+    done
+    kr_ensure_locales
+}
+
+# Wine takes the ANSI code page (936) from the locale's name, but it can name files with
+# Chinese characters only when the C library knows the locale. zh_CN.GBK is what the tests
+# run in; zh_CN.UTF-8 is for scripts/run, whose user's files have UTF-8 names.
+kr_ensure_locales() {
+    local name charmap
+    for name in zh_CN.GBK zh_CN.UTF-8; do
+        charmap="${name#zh_CN.}"
+        if ! locale -a 2>/dev/null | grep -qix "zh_CN.$(echo "$charmap" | tr -d '-')"; then
+            kr_log "generating the locale $name"
+            kr_as_root localedef -i zh_CN -f "$charmap" "$name"
+        fi
+    done
+}
+
+kr_build_host() {
+    kr_log "building the host target (build/host)"
+    cmake -S "$KR_ROOT" -B "$KR_ROOT/build/host" -DKEYRUNNER_BENCHMARKS=ON
+    cmake --build "$KR_ROOT/build/host" -j "$KR_JOBS"
+}
+
+# Builds the Windows target; extra arguments go to `cmake --build` (e.g. --target).
+kr_build_win() {
+    kr_log "building the Windows target (build/win)"
+    cmake -S "$KR_ROOT" -B "$KR_ROOT/build/win" \
+        -DCMAKE_TOOLCHAIN_FILE="$KR_ROOT/cmake/mingw-i686.cmake"
+    cmake --build "$KR_ROOT/build/win" -j "$KR_JOBS" "$@"
+}
+
+kr_build_fuzz() {
+    kr_log "building the fuzz target (build/fuzz)"
+    cmake -S "$KR_ROOT" -B "$KR_ROOT/build/fuzz" -DCMAKE_CXX_COMPILER=clang++-14 \
+        -DKEYRUNNER_FUZZ=ON -DKEYRUNNER_TESTS=OFF
+    cmake --build "$KR_ROOT/build/fuzz" -j "$KR_JOBS"
+}
+
+kr_keyrunner_exe() {
+    local exe
+    exe="$(find "$KR_ROOT/build/win" -name Keyrunner.exe -type f -not -path '*/CMakeFiles/*' \
+        | head -n 1)"
+    [ -n "$exe" ] || kr_die "Keyrunner.exe was not built under build/win"
+    printf '%s\n' "$exe"
+}
+
+# Wine for Keyrunner: ANSI code page 936, no debug chatter. Set WINEPREFIX first.
+KR_WINE_LOCALE="${KR_WINE_LOCALE:-zh_CN.GBK}"
+kr_wine() {
+    env LC_ALL="$KR_WINE_LOCALE" WINEDEBUG=-all WINEARCH=win32 wine "$@"
+}
+
+kr_wineserver() {
+    env WINEARCH=win32 wineserver "$@"
+}
+
+# The dialogs ask for 9 point "宋体"; without a font of that name Wine draws the Chinese
+# texts as boxes. Map it, and its Latin name, to the CJK font we install.
+kr_add_font_replacement() {
+    local reg
+    reg="$(mktemp --suffix=.reg)"
+    {
+        printf '\xff\xfe'
+        printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+            '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+            '"宋体"="WenQuanYi Micro Hei"' \
+            '"SimSun"="WenQuanYi Micro Hei"' '' | iconv -f UTF-8 -t UTF-16LE
+    } >"$reg"
+    kr_wine regedit /S "$(winepath_of "$reg")"
+    rm -f "$reg"
+}
+
+# The Windows path Wine sees for a Unix path (Z: is the Unix root).
+winepath_of() {
+    printf 'Z:%s\n' "$(realpath -m "$1" | tr '/' '\\')"
+}
+
+# Creates a 32-bit prefix in $WINEPREFIX with the font entry and checks that 32-bit
+# programs really run in it.
+kr_make_prefix() {
+    kr_log "creating the Wine prefix $WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    kr_wine wineboot -i >/dev/null 2>&1 </dev/null
+    kr_wineserver -w
+    kr_add_font_replacement
+    kr_wineserver -w
+    local answer
+    answer="$(kr_wine cmd /c echo wine32-runs </dev/null 2>/dev/null | tr -d '\r')" || true
+    [ "$answer" = "wine32-runs" ] || \
+        kr_die "32-bit Windows programs do not run under Wine (is wine32:i386 installed?)"
+}
+
+# Starts a private Xvfb on a free display and exports DISPLAY; KR_XVFB_PID is its id.
+kr_start_xvfb() {
+    local number_file
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
+        >/dev/null 2>&1 </dev/null &
+    KR_XVFB_PID=$!
+    local tries=0
+    while [ ! -s "$number_file" ]; do
+        kill -0 "$KR_XVFB_PID" 2>/dev/null || kr_die "Xvfb did not start"
+        tries=$((tries + 1))
+        [ "$tries" -le 300 ] || kr_die "Xvfb gave no display number"
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+    rm -f "$number_file"
+    kr_log "Xvfb on display $DISPLAY"
+}
+
+kr_stop_xvfb() {
+    if [ -n "${KR_XVFB_PID:-}" ]; then
+        kill "$KR_XVFB_PID" 2>/dev/null || true
+        wait "$KR_XVFB_PID" 2>/dev/null || true
+        KR_XVFB_PID=
+    fi
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A program under test, started as its user would start it: CreateProcessA in a chosen
+// working directory. The process is ended when the object goes, if it still runs.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "Polling.h"
+
+namespace e2e {
+
+class AppProcess {
+public:
+    // Starts `exePath` with the command line `"exePath" arguments` in `workingDirectory`.
+    // Throws when the process cannot be created.
+    AppProcess(const std::string& exePath, const std::string& workingDirectory,
+               const std::string& arguments = "");
+    // Starts a process from a full command line, as the shell does with a Run entry.
+    static AppProcess FromCommandLine(const std::string& commandLine,
+                                      const std::string& workingDirectory);
+    ~AppProcess();
+    AppProcess(AppProcess&& other) noexcept;
+    AppProcess(const AppProcess&) = delete;
+    AppProcess& operator=(const AppProcess&) = delete;
+    AppProcess& operator=(AppProcess&&) = delete;
+
+    DWORD id() const { return m_info.dwProcessId; }
+    bool IsRunning() const;
+    // True when the process ended within the limit.
+    bool WaitForExit(unsigned long limitMs = kPatienceMs) const;
+    // The exit status once the process has ended.
+    std::optional<DWORD> ExitCode() const;
+    void Terminate();
+
+private:
+    struct FromCommandLineTag {};
+    AppProcess(FromCommandLineTag, const std::string& commandLine,
+               const std::string& workingDirectory);
+    void Create(const std::string& commandLine, const std::string& workingDirectory);
+
+    PROCESS_INFORMATION m_info{};
+};
+
+}  // namespace e2e

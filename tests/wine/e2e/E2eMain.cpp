@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "TestPrograms.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    e2e::ReadProgramOptions(argc, argv);
+    return RUN_ALL_TESTS();
+}

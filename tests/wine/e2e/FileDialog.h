@@ -1,0 +1,35 @@
+#pragma once
+// The common open-file dialog of the program under test, used as a user would: type the
+// full path into its file name box and press Enter.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "Polling.h"
+
+namespace e2e {
+
+class FileDialogWindow {
+public:
+    static std::optional<FileDialogWindow> WaitFor(DWORD processId,
+                                                   unsigned long limitMs = kPatienceMs);
+
+    HWND handle() const { return m_window; }
+    std::string caption() const;
+    // Types the path into the file name box (replacing what is there) and checks that the
+    // box shows it.
+    bool TypeFileName(const std::string& path) const;
+    // Enter in the file name box: accepts the typed name.
+    bool PressEnter() const;
+    void Cancel() const;
+
+private:
+    explicit FileDialogWindow(HWND window) : m_window(window) {}
+    HWND FileNameEdit() const;
+
+    HWND m_window;
+};
+
+}  // namespace e2e

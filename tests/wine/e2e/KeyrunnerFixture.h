@@ -1,0 +1,49 @@
+#pragma once
+// The frame of every end-to-end test: a fresh working directory, copies of Keyrunner.exe
+// started in it as a user would, and the tidying up that leaves no copy running and no
+// icon behind.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+
+#include "AppProcess.h"
+#include "Files.h"
+#include "MainWindow.h"
+
+namespace e2e {
+
+// Text of a file whose lines end in CR LF, the last one too.
+std::string CrLfLines(std::initializer_list<std::string> lines);
+
+struct RunningKeyrunner {
+    AppProcess process;
+    MainWindow window;
+};
+
+class KeyrunnerTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Starts Keyrunner.exe in the directory (the test's own by default) and waits for its
+    // main window; check `window` before using it.
+    RunningKeyrunner& StartKeyrunner(const std::string& directory = "",
+                                     const std::string& arguments = "");
+    // A copy of the marker program under that name in the test's directory; its path.
+    std::string InstallMarker(const std::string& name);
+    // Lines the marker program wrote: how often the program at that path ran.
+    static size_t RunsOf(const std::string& markerPath);
+    static bool WaitForRuns(const std::string& markerPath, size_t runs);
+
+    std::string KeySetPath() const { return m_directory.File("KeySet.ini"); }
+
+    TempDirectory m_directory;
+
+private:
+    std::deque<RunningKeyrunner> m_running;
+};
+
+}  // namespace e2e

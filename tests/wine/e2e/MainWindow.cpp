@@ -1,0 +1,55 @@
+#include "MainWindow.h"
+
+#include "UserInput.h"
+#include "WindowQuery.h"
+#include "ui/resource.h"
+
+namespace e2e {
+
+namespace {
+
+bool IsMainWindow(HWND window) {
+    return ClassNameOf(window) == kDialogClass && TextOf(window) == "Keyrunner" &&
+           GetDlgItem(window, IDC_LIST_KEYS) != nullptr;
+}
+
+}  // namespace
+
+MainWindow MainWindow::WaitFor(DWORD processId, unsigned long limitMs) {
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND window : TopLevelWindowsOf(processId)) {
+            if (IsWindowVisible(window) && IsMainWindow(window)) {
+                found = window;
+                return true;
+            }
+        }
+        return false;
+    }, limitMs);
+    return MainWindow(found);
+}
+
+std::string MainWindow::ControlText(int controlId) const {
+    return ControlTextOf(m_window, controlId);
+}
+
+std::vector<std::string> MainWindow::ListLines() const {
+    return ListBoxLines(Control(IDC_LIST_KEYS));
+}
+
+void MainWindow::PressButton(int controlId) const {
+    PostMessageA(Control(controlId), BM_CLICK, 0, 0);
+}
+
+bool MainWindow::ClickControl(int controlId) const {
+    HWND control = Control(controlId);
+    if (!control || !BringToFront(m_window)) return false;
+    ClickCentreOf(control);
+    return true;
+}
+
+void MainWindow::SystemCommand(UINT command) const {
+    PostMessageA(m_window, WM_SYSCOMMAND, command, 0);
+}
+
+}  // namespace e2e

@@ -1,0 +1,17 @@
+// The program the end-to-end tests bind to a hotkey. Opened by the shell with no
+// arguments, it appends one line to the file named after itself plus ".ran", so a test
+// sees that, and how often, it ran. A GUI program, so that no console window opens.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    char self[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameA(nullptr, self, sizeof self);
+    if (length == 0 || length >= sizeof self) return 1;
+    std::FILE* marker = std::fopen((std::string(self) + ".ran").c_str(), "ab");
+    if (!marker) return 2;
+    std::fputs("ran\r\n", marker);
+    return std::fclose(marker) == 0 ? 0 : 3;
+}

@@ -1,0 +1,77 @@
+// Shows Keyrunner's windows one after the other for scripts/screenshots: the main window,
+// the about box and a message box. For each it writes <step>.ready into the handshake
+// directory and waits for <step>.done, written once the picture is taken.
+//   keyrunner_screenshot_tour.exe HANDSHAKE_DIRECTORY
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "AppProcess.h"
+#include "Files.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "Polling.h"
+#include "TestPrograms.h"
+#include "UserActions.h"
+#include "WindowQuery.h"
+#include "ui/resource.h"
+
+namespace {
+
+using namespace e2e;
+
+bool Pose(const std::string& handshake, const std::string& step) {
+    WriteFileBytes(handshake + "\\" + step + ".ready", step);
+    return WaitUntil([&] { return FileExists(handshake + "\\" + step + ".done"); });
+}
+
+HWND WaitForAboutBox(DWORD processId) {
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND window : TopLevelWindowsOf(processId)) {
+            if (IsWindowVisible(window) && ClassNameOf(window) == kDialogClass &&
+                TextOf(window) == "关于 Keyrunner") {
+                found = window;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "screenshot tour: %s\n", what);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ReadProgramOptions(argc, argv);
+    if (argc != 2) return Fail("usage: keyrunner_screenshot_tour.exe HANDSHAKE_DIRECTORY");
+    const std::string handshake = argv[1];
+
+    TempDirectory directory;
+    AppProcess keyrunner(KeyrunnerExe(), directory.path());
+    const MainWindow window = MainWindow::WaitFor(keyrunner.id());
+    if (!window) return Fail("no main window");
+    if (!Pose(handshake, "main")) return Fail("no picture of the main window");
+
+    window.SystemCommand(IDM_ABOUTBOX);
+    HWND about = WaitForAboutBox(keyrunner.id());
+    if (!about) return Fail("no about box");
+    if (!Pose(handshake, "about")) return Fail("no picture of the about box");
+    PostMessageA(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
+    if (!WaitUntil([&] { return !IsWindow(about); })) return Fail("the about box stayed");
+
+    const auto box = PressAndWaitForBox(keyrunner.id(), window, IDC_BTN_ADD,
+                                        "请选择快捷键需要启动的程序！");
+    if (!box) return Fail("no message box");
+    if (!Pose(handshake, "message")) return Fail("no picture of the message box");
+    AnswerAndWait(*box, IDOK);
+
+    window.SystemCommand(SC_CLOSE);
+    return keyrunner.WaitForExit() ? 0 : Fail("Keyrunner did not end");
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Shell shortcut files (.lnk), made as Explorer makes them.
+
+#include <string>
+
+namespace e2e {
+
+// Writes a shortcut at `linkPath` to `targetPath`; false on failure.
+bool CreateShortcut(const std::string& linkPath, const std::string& targetPath);
+
+}  // namespace e2e

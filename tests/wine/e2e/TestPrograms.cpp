@@ -1,0 +1,42 @@
+#include "TestPrograms.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace e2e {
+
+namespace {
+
+std::string g_keyrunnerExe = KEYRUNNER_EXE;
+std::string g_markerExe = KEYRUNNER_E2E_MARKER_EXE;
+
+bool TakeOption(const char* argument, const char* prefix, std::string& value) {
+    const size_t length = std::strlen(prefix);
+    if (std::strncmp(argument, prefix, length) != 0) return false;
+    value = argument + length;
+    return true;
+}
+
+}  // namespace
+
+void ReadProgramOptions(int& argc, char** argv) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (TakeOption(argv[i], "--keyrunner=", g_keyrunnerExe)) continue;
+        if (TakeOption(argv[i], "--marker=", g_markerExe)) continue;
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+}
+
+std::string WindowsPathOf(const std::string& buildPath) {
+    std::string path = buildPath;
+    if (!path.empty() && path.front() == '/') path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::string KeyrunnerExe() { return WindowsPathOf(g_keyrunnerExe); }
+std::string MarkerExe() { return WindowsPathOf(g_markerExe); }
+
+}  // namespace e2e

@@ -1,0 +1,19 @@
+#pragma once
+// Where the programs under test are: Keyrunner.exe and the marker program, as the build
+// recorded them (a Unix path is seen through Wine's Z: drive), unless the command line of
+// the test program names them with --keyrunner=PATH or --marker=PATH.
+
+#include <string>
+
+namespace e2e {
+
+// Takes the two options out of the arguments; call before anything asks for a path.
+void ReadProgramOptions(int& argc, char** argv);
+
+std::string KeyrunnerExe();
+std::string MarkerExe();
+
+// The Windows form of a path the build gave: "/a/b" is "Z:\a\b", "C:/a" is "C:\a".
+std::string WindowsPathOf(const std::string& buildPath);
+
+}  // namespace e2e

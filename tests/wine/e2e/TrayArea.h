@@ -1,0 +1,22 @@
+#pragma once
+// The notification area as Wine shows it on an X display without a system tray of its
+// own: the "Wine System Tray" window, one child window per icon, laid out left to right in
+// the order the icons were added.
+
+#include <windows.h>
+
+#include "UserInput.h"
+
+namespace e2e {
+
+// True while the shell holds an icon of the window with that identifier (asked through a
+// modification that changes nothing).
+bool HasTrayIcon(HWND owner, UINT id);
+// Takes the icon away, as a shell that restarts loses every icon.
+bool RemoveTrayIcon(HWND owner, UINT id);
+// Clicks the icon added last, which is the program's when it is the one started last.
+bool ClickNewestTrayIcon(MouseButton button);
+// Tells every top-level window that the taskbar was created anew.
+void BroadcastTaskbarCreated();
+
+}  // namespace e2e

@@ -1,0 +1,26 @@
+#pragma once
+// The steps a user takes in Keyrunner's main window, each finished only when the window
+// shows its outcome.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+
+namespace e2e {
+
+// "选择启动程序", then the file name typed into the open-file dialog and Enter; true when
+// the path box shows the path.
+bool ChooseProgram(DWORD processId, const MainWindow& window, const std::string& path);
+// A click into the key box, then the key; true when the key box shows `shownName`.
+bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName);
+// Presses the button and waits for the message box with that text.
+std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWindow& window,
+                                                   int buttonId, const std::string& text);
+// Answers the box and waits until it has gone.
+bool AnswerAndWait(const MessageBoxWindow& box, int buttonId);
+
+}  // namespace e2e

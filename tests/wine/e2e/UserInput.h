@@ -1,0 +1,27 @@
+#pragma once
+// Input as a user makes it: keys and mouse through SendInput, which the window system
+// delivers to the foreground window (keys) or the window under the pointer (mouse), and
+// which it checks against registered hotkeys like any real key press.
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace e2e {
+
+// Makes the window the foreground window and waits until it is; false if it never was.
+bool BringToFront(HWND window);
+
+// Presses and releases `key` while holding `modifiers` (VK_CONTROL, VK_SHIFT, VK_MENU).
+void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
+// Types ANSI text (code page 936) as Unicode key strokes.
+void TypeText(const std::string& text);
+
+enum class MouseButton { Left, Right };
+// Moves the pointer to the screen point and presses and releases the button there.
+void ClickAt(POINT screen, MouseButton button = MouseButton::Left);
+// Clicks the middle of the window.
+void ClickCentreOf(HWND window, MouseButton button = MouseButton::Left);
+
+}  // namespace e2e

@@ -1,0 +1,109 @@
+#include "WindowQuery.h"
+
+#include <algorithm>
+
+namespace e2e {
+
+namespace {
+
+// Another process's window may be busy in a nested loop; never wait on it for ever.
+constexpr UINT kReplyLimitMs = 5000;
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kReplyLimitMs,
+                             &result)) {
+        return -1;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+// Texts are asked for in UTF-16 and turned into ANSI here: Wine does not convert a list
+// box's text for an ANSI caller in another process.
+std::string AnsiFromWide(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                          nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                        bytes, nullptr, nullptr);
+    return text;
+}
+
+// Sends a message that copies a text of `length` characters into a buffer of the caller.
+std::string AskForText(HWND window, UINT message, WPARAM wParam, LRESULT length,
+                       bool bufferSizeInWParam) {
+    if (length <= 0) return {};
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT copied = Ask(window, message, bufferSizeInWParam ? text.size() : wParam,
+                               reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? std::min(static_cast<size_t>(copied), text.size() - 1) : 0);
+    return AnsiFromWide(text);
+}
+
+struct TopLevelSearch {
+    DWORD processId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<TopLevelSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId) search.found.push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM context) {
+    reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
+    TopLevelSearch search{processId, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<HWND> ChildWindowsOf(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+std::string ClassNameOf(HWND window) {
+    char name[256] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND window) {
+    return AskForText(window, WM_GETTEXT, 0, Ask(window, WM_GETTEXTLENGTH, 0, 0), true);
+}
+
+HWND ControlOf(HWND dialog, int controlId) { return GetDlgItem(dialog, controlId); }
+
+std::string ControlTextOf(HWND dialog, int controlId) {
+    HWND control = ControlOf(dialog, controlId);
+    return control ? TextOf(control) : std::string();
+}
+
+std::vector<std::string> ListBoxLines(HWND listBox) {
+    std::vector<std::string> lines;
+    const LRESULT count = Ask(listBox, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        lines.push_back(AskForText(listBox, LB_GETTEXT, static_cast<WPARAM>(i),
+                                   Ask(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0), false));
+    }
+    return lines;
+}
+
+POINT CentreOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+}  // namespace e2e
