@@ -97,6 +97,7 @@ int ModalRunner::Run(CDialog& dialog, int templateId, WindowHandle ownerHandle) 
         // A template without WS_VISIBLE (the about box) is shown once at the start.
         if (!run.ended && !IsWindowVisible(window)) ShowWindow(window, SW_SHOWNORMAL);
         PumpUntilEnded(run);
+        run.ended = true;   // a quit ends it too, with no result of the dialog's
         // Hidden first, without activating another window, so that the owner, enabled
         // again, takes the activation back before the dialog goes.
         if (IsWindow(window))

@@ -23,6 +23,12 @@ HWND Hwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
+// An ANSI copy into a buffer that is too small stops short of a double-byte character
+// that does not fit, so only two bytes to spare prove that nothing was cut.
+bool MayBeCut(int copied, std::size_t bufferSize) {
+    return static_cast<std::size_t>(copied) + 2 >= bufferSize;
+}
+
 }  // namespace
 
 Win32Platform::Win32Platform() = default;
@@ -98,11 +104,11 @@ bool Win32Platform::HandleDialogKeys(WindowHandle dialog, const QueuedMessage& m
 std::string Win32Platform::ControlText(WindowHandle dialog, int controlId) {
     const HWND control = GetDlgItem(Hwnd(dialog), controlId);
     if (!control) return {};
-    // The length is an upper bound for ANSI text; grow anyway while the text fills the buffer.
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    // The length is an upper bound for ANSI text; grow anyway while the text may be cut.
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 2, '\0');
     for (;;) {
         const int copied = GetDlgItemTextA(Hwnd(dialog), controlId, text.data(), static_cast<int>(text.size()));
-        if (copied < static_cast<int>(text.size()) - 1) {
+        if (!MayBeCut(copied, text.size())) {
             text.resize(static_cast<std::size_t>(copied));
             return text;
         }
@@ -219,7 +225,7 @@ std::string Win32Platform::LoadStringResource(unsigned id) {
     for (;;) {
         const int copied = LoadStringA(Instance(), id, text.data(), static_cast<int>(text.size()));
         if (copied <= 0) return {};
-        if (copied < static_cast<int>(text.size()) - 1) {
+        if (!MayBeCut(copied, text.size())) {
             text.resize(static_cast<std::size_t>(copied));
             return text;
         }
@@ -238,7 +244,7 @@ std::optional<std::string> Win32Platform::ModuleFileName() {
     for (;;) {
         const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return std::nullopt;
-        if (length < path.size()) {
+        if (!MayBeCut(static_cast<int>(length), path.size())) {
             path.resize(length);
             return path;
         }

@@ -1,0 +1,408 @@
+// The real platform's files, process, hotkeys, resources, registry and code page, under
+// Wine at code page 936.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Win32Platform.h"
+#include "tests/wine/Win32PlatformTestResources.h"
+
+// After our own headers: <windows.h> makes MessageBox a macro.
+#include "tests/wine/RecordingWindow.h"
+
+namespace {
+
+void RemoveTree(const std::string& path) {
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA((path + "\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = entry.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string inner = path + "\\" + name;
+            SetFileAttributesA(inner.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(inner);
+            else
+                DeleteFileA(inner.c_str());
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+// A fresh folder with a Chinese name in the temporary folder, removed with what it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        static int serial = 0;
+        char base[2 * MAX_PATH] = {};
+        GetTempPathA(sizeof base, base);
+        CreateDirectoryA(base, nullptr);   // a fresh prefix may name it without making it
+        path = std::string(base) + "热键测试." + std::to_string(GetCurrentProcessId()) + "." +
+               std::to_string(++serial);
+        CreateDirectoryA(path.c_str(), nullptr);
+    }
+    ~TemporaryFolder() { RemoveTree(path); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return path + "\\" + name; }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA entry;
+        const HANDLE search = FindFirstFileA((path + "\\*").c_str(), &entry);
+        if (search == INVALID_HANDLE_VALUE) return names;
+        do {
+            const std::string name = entry.cFileName;
+            if (name != "." && name != "..") names.push_back(name);
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string path;
+};
+
+// Through the C run time, so that the checks do not lean on the code under test.
+void WriteBytes(const std::string& path, const std::string& content) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::fclose(file);
+}
+
+std::optional<std::string> BytesOf(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, got);
+    std::fclose(file);
+    return content;
+}
+
+// Nested folders with Chinese names whose ANSI path is longer than MAX_PATH bytes, though
+// its UTF-16 form stays inside the limit that Windows keeps for folders.
+std::string MakeLongFolder(const TemporaryFolder& base) {
+    std::string path = base.path;
+    while (path.size() <= MAX_PATH + 40) {
+        path += "\\个人系统热键设置目录";
+        CreateDirectoryA(path.c_str(), nullptr);
+    }
+    return path;
+}
+
+class Win32PlatformTest : public testing::Test {
+protected:
+    Win32Platform platform;
+};
+
+// --- files ---
+
+TEST_F(Win32PlatformTest, ReplaceWritesExactlyTheContent) {
+    std::string megabyte(1 << 20, '\0');
+    for (std::size_t i = 0; i < megabyte.size(); ++i) megabyte[i] = static_cast<char>(i * 7 + i / 251);
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"a new file", std::nullopt, "[Count]\r\nKeySetCount=1\r\n"},
+        {"over a longer file", std::string(5000, 'x'), "short"},
+        {"empty content", "old", ""},
+        {"NUL, a lone CR and code page 936", "old", std::string("a\0b\rc\r\n热键\n", 14)},
+        {"a megabyte", "old", megabyte},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const std::string file = folder / "KeySet.ini";
+        if (c.before) WriteBytes(file, *c.before);
+        EXPECT_TRUE(platform.ReplaceFileContent(file, c.content));
+        EXPECT_EQ(BytesOf(file), c.content);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});   // nothing left beside it
+    }
+}
+
+TEST_F(Win32PlatformTest, FailedReplaceLeavesTheOldFileByteForByte) {
+    const std::string old = "[Count]\r\nKeySetCount=2\r\n;旧的\r\n";
+    struct Case {
+        const char* name;
+        std::function<HANDLE(const std::string& file)> arrange;   // a handle to close after
+    };
+    const Case cases[] = {
+        {"read-only file",   // Wine would move onto it; Windows refuses
+         [](const std::string& file) {
+             SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
+             return INVALID_HANDLE_VALUE;
+         }},
+        {"file open elsewhere without delete sharing",
+         [](const std::string& file) {
+             return CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const std::string file = folder / "KeySet.ini";
+        WriteBytes(file, old);
+        const HANDLE held = c.arrange(file);
+        const DWORD attributes = GetFileAttributesA(file.c_str());
+        EXPECT_FALSE(platform.ReplaceFileContent(file, "[Count]\r\nKeySetCount=0\r\n"));
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_EQ(BytesOf(file), old);
+        EXPECT_EQ(GetFileAttributesA(file.c_str()), attributes);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
+    }
+}
+
+// A folder without write access cannot be made here: Wine runs as root, which passes
+// every permission. These fail at the same step, the new file beside the old one.
+TEST_F(Win32PlatformTest, ReplaceFailsWhereNoFileCanBeMade) {
+    {
+        SCOPED_TRACE("a folder in the file's place");
+        TemporaryFolder folder;
+        CreateDirectoryA((folder / "KeySet.ini").c_str(), nullptr);
+        EXPECT_FALSE(platform.ReplaceFileContent(folder / "KeySet.ini", "x"));
+        EXPECT_TRUE(platform.DirectoryExists(folder / "KeySet.ini"));
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
+    }
+    {
+        SCOPED_TRACE("a missing folder");
+        TemporaryFolder folder;
+        EXPECT_FALSE(platform.ReplaceFileContent(folder / "missing\\KeySet.ini", "x"));
+        EXPECT_TRUE(folder.Names().empty());
+    }
+}
+
+TEST_F(Win32PlatformTest, StaleTemporaryOfAnEarlierRunIsPassedBy) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "KeySet.ini.~1", "stale");
+    EXPECT_TRUE(platform.ReplaceFileContent(folder / "KeySet.ini", "new"));
+    EXPECT_EQ(BytesOf(folder / "KeySet.ini"), "new");
+    EXPECT_EQ(BytesOf(folder / "KeySet.ini.~1"), "stale");
+}
+
+TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "KeySet.ini", std::string("热\0键\r\n", 7));
+    WriteBytes(folder / "locked.ini", "x");
+    CreateDirectoryA((folder / "folder").c_str(), nullptr);
+    const HANDLE lock = CreateFileA((folder / "locked.ini").c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    struct Case {
+        std::string path;
+        Platform::FileRead outcome;
+        std::string content;
+    };
+    const Case cases[] = {
+        {folder / "KeySet.ini", Platform::FileRead::Read, std::string("热\0键\r\n", 7)},
+        {folder / "none.ini", Platform::FileRead::Missing, ""},
+        {folder / "none\\KeySet.ini", Platform::FileRead::Missing, ""},
+        {folder / "folder", Platform::FileRead::Failed, ""},
+        {folder / "locked.ini", Platform::FileRead::Failed, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string content = "left over";
+        EXPECT_EQ(platform.ReadFileContent(c.path, content), c.outcome);
+        EXPECT_EQ(content, c.content);
+    }
+    CloseHandle(lock);
+}
+
+// --- the process ---
+
+TEST_F(Win32PlatformTest, CurrentDirectoryComesWholeBeyondMaxPathBytes) {
+    TemporaryFolder base;
+    const std::string deep = MakeLongFolder(base);
+    const std::optional<std::string> start = platform.CurrentDirectory();
+    ASSERT_TRUE(start);
+    struct Restore {
+        Win32Platform& platform;
+        std::string path;
+        ~Restore() { platform.ChangeCurrentDirectory(path); }
+    } restore{platform, *start};
+
+    EXPECT_TRUE(platform.DirectoryExists(deep));
+    ASSERT_TRUE(platform.ChangeCurrentDirectory(deep));
+    EXPECT_EQ(platform.CurrentDirectory(), deep);
+    EXPECT_FALSE(platform.ChangeCurrentDirectory(deep + "\\无"));
+    EXPECT_EQ(platform.CurrentDirectory(), deep);
+
+    WriteBytes(base / "file", "");
+    EXPECT_FALSE(platform.DirectoryExists(base / "file"));
+    EXPECT_FALSE(platform.DirectoryExists(base / "none"));
+}
+
+// Run by ChildSeesItsLongPathTitleAndArguments in a copy of this program; skipped otherwise.
+TEST_F(Win32PlatformTest, ChildReport) {
+    const char* report = std::getenv("KEYRUNNER_CHILD_REPORT");
+    if (!report) GTEST_SKIP() << "only for the child process";
+    const std::string seen = platform.ModuleFileName().value_or("(none)") + "\n" +
+                             platform.ApplicationTitle() + "\n" + platform.CommandLineArguments();
+    WriteBytes(report, seen);
+}
+
+TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
+    TemporaryFolder base;
+    const std::string folder = MakeLongFolder(base);
+    const std::string copy = folder + "\\热键 v1.1.测试.exe";
+    const std::string report = base / "report.txt";
+    ASSERT_TRUE(CopyFileA(platform.ModuleFileName().value().c_str(), copy.c_str(), FALSE));
+    ASSERT_GT(copy.size(), static_cast<std::size_t>(MAX_PATH));
+
+    std::string commandLine = "\"" + copy + "\"  --gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x";
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = nul;
+    PROCESS_INFORMATION child{};
+    SetEnvironmentVariableA("KEYRUNNER_CHILD_REPORT", report.c_str());
+    const BOOL started = CreateProcessA(copy.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &child);
+    SetEnvironmentVariableA("KEYRUNNER_CHILD_REPORT", nullptr);
+    CloseHandle(nul);
+    ASSERT_TRUE(started) << GetLastError();
+    EXPECT_EQ(WaitForSingleObject(child.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD status = 1;
+    GetExitCodeProcess(child.hProcess, &status);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(BytesOf(report), copy + "\n热键 v1.1.测试\n--gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x");
+}
+
+// --- hotkeys ---
+
+TEST_F(Win32PlatformTest, CombinationHeldByAnotherWindowIsRefused) {
+    for (const unsigned holderModifiers : {MOD_CONTROL, MOD_CONTROL | MOD_NOREPEAT}) {
+        SCOPED_TRACE(holderModifiers);
+        RecordingWindow holder, ours;
+        ASSERT_TRUE(RegisterHotKey(holder.hwnd, 1, holderModifiers, VK_F9));
+        EXPECT_FALSE(platform.RegisterGlobalHotKey(ours.handle(), 2, MOD_CONTROL | MOD_NOREPEAT, VK_F9));
+        EXPECT_TRUE(platform.RegisterGlobalHotKey(ours.handle(), 3, MOD_CONTROL | MOD_NOREPEAT, VK_F10));
+        UnregisterHotKey(holder.hwnd, 1);
+        EXPECT_TRUE(platform.RegisterGlobalHotKey(ours.handle(), 2, MOD_CONTROL | MOD_NOREPEAT, VK_F9));
+        platform.UnregisterGlobalHotKey(ours.handle(), 2);
+        platform.UnregisterGlobalHotKey(ours.handle(), 3);
+    }
+}
+
+void Press(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Dispatches what comes until `done` holds or the wait is over.
+void PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < milliseconds) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+}
+
+TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
+    RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_TRUE(platform.RegisterGlobalHotKey(window.handle(), 1234, MOD_CONTROL | MOD_NOREPEAT, VK_F5));
+    Press({VK_CONTROL, VK_F5});
+    PumpUntil([&] { return !window.received.empty(); }, 5000);
+    PumpUntil([] { return false; }, 200);   // anything more would be queued by now
+    ASSERT_EQ(window.received.size(), 1u);
+    EXPECT_EQ(window.received[0].message, static_cast<UINT>(WM_HOTKEY));
+    EXPECT_EQ(window.received[0].wParam, 1234u);
+    EXPECT_EQ(LOWORD(window.received[0].lParam), MOD_CONTROL);
+    EXPECT_EQ(HIWORD(window.received[0].lParam), VK_F5);
+
+    platform.UnregisterGlobalHotKey(window.handle(), 1234);
+    window.received.clear();
+    Press({VK_CONTROL, VK_F5});
+    PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(window.received.empty());
+}
+
+TEST_F(Win32PlatformTest, ModifierDownIsSeenWhileItIsHeld) {
+    RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetFocus(window.hwnd);
+    for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
+        SCOPED_TRACE(key);
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        SendInput(1, &input, sizeof input);
+        PumpUntil([&] { return platform.AnyModifierDown(); }, 3000);
+        EXPECT_TRUE(platform.AnyModifierDown());
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(1, &input, sizeof input);
+        PumpUntil([&] { return !platform.AnyModifierDown(); }, 3000);
+        EXPECT_FALSE(platform.AnyModifierDown());
+    }
+}
+
+// --- resources, registry, code page ---
+
+TEST_F(Win32PlatformTest, StringResourcesComeWhole) {
+    EXPECT_EQ(platform.LoadStringResource(IDS_PROBE_SHORT), PROBE_SHORT_TEXT);
+    EXPECT_EQ(platform.LoadStringResource(IDS_PROBE_LONG), PROBE_LONG_TEXT);
+    EXPECT_EQ(platform.LoadStringResource(4711), "");
+    EXPECT_EQ(platform.LoadIconResource(4711), 0u);
+}
+
+TEST_F(Win32PlatformTest, MachineKeyTakesTheStringWithItsTerminator) {
+    const std::string subKey = "SOFTWARE\\KeyrunnerWineTest";
+    const std::string data = std::string("C:\\工具\\Keyrunner.exe") + '\0';
+    RegistryKey key = 0;
+    ASSERT_EQ(platform.CreateMachineKey(subKey, key), ERROR_SUCCESS);
+    EXPECT_EQ(platform.SetStringValue(key, "Keyrunner", data), ERROR_SUCCESS);
+    platform.CloseRegistryKey(key);
+
+    HKEY opened = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_READ, &opened), ERROR_SUCCESS);
+    char stored[64] = {};
+    DWORD type = 0, size = sizeof stored;
+    EXPECT_EQ(RegQueryValueExA(opened, "Keyrunner", nullptr, &type, reinterpret_cast<BYTE*>(stored), &size),
+              ERROR_SUCCESS);
+    RegCloseKey(opened);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, subKey.c_str());
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(std::string(stored, size), data);
+}
+
+TEST_F(Win32PlatformTest, CodePageConversionIsThatOfTheSystem) {
+    ASSERT_EQ(GetACP(), 936u);
+    EXPECT_EQ(platform.AnsiFromUtf16(u"个人系统热键设置 v1.1"), "个人系统热键设置 v1.1");
+    EXPECT_EQ(platform.Utf16FromAnsi("个人系统热键设置 v1.1"), u"个人系统热键设置 v1.1");
+    EXPECT_EQ(platform.AnsiFromUtf16(u""), "");
+    EXPECT_EQ(platform.Utf16FromAnsi(""), u"");
+}
+
+}  // namespace
