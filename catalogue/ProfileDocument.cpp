@@ -279,10 +279,14 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key,
         // Only the value changes; the line keeps its name, spacing and line end.
         Line& existing = target.body[line->second];
         const ProfileLineParts parts = SplitProfileLine(existing.text, impl.lead);
-        if (parts.hasValue)
+        if (parts.hasValue) {
             existing.text.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, text);
-        else
-            existing.text.insert(parts.nameEnd, "=" + text);
+        } else {
+            // Right after the name as it is read, so before a NUL that cut it.
+            const std::size_t nameEnd = static_cast<std::size_t>(parts.name.data() - existing.text.data()) +
+                                        parts.name.size();
+            existing.text.insert(nameEnd, "=" + text);
+        }
         return;
     }
 

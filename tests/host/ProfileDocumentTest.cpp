@@ -115,6 +115,8 @@ TEST_F(Profile, AWriteChangesOnlyTheLineItWrites) {
         {"lines ending in CR", "[S]\ra=1\r", "S", "b", "2", "[S]\ra=1\rb=2\r\n"},
         {"a line of the key without = gets one", "[S]\r\n  a  \r\n", "S", "a", "1",
          "[S]\r\n  a=1  \r\n"},
+        {"a line of the key without = whose name a NUL cut gets the = before the NUL",
+         "[S]\r\na\0junk\r\n"s, "S", "a", "1", "[S]\r\na=1\0junk\r\n"s},
         {"the first of duplicate keys is written",
          "[S]\r\na=1\r\na=2\r\n[S]\r\nb=1\r\n", "S", "a", "9", "[S]\r\na=9\r\na=2\r\n[S]\r\nb=1\r\n"},
         {"a new key goes into the first of duplicate sections",

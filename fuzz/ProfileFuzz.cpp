@@ -1,0 +1,119 @@
+// libFuzzer target for the profile codec: any bytes parse and write back unchanged, reads
+// never fail, and values written with well-formed names read back, also after a re-parse.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/KeySetFile.h"
+#include "catalogue/ProfileDocument.h"
+#include "tests/host/support/IconvCodePage.h"
+
+namespace {
+
+// A text that a write keeps as it is: ASCII from a set without line ends and NULs, and
+// double-byte characters from the range that code page 936 fills completely (their trail
+// bytes include "[", "]", "\" and letters). forName leaves out "=" and "[".
+std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
+    static const std::string ascii = "AZaz09_-.:\\/;#'\" =[]\tF";
+    std::string text;
+    const std::size_t length = data.ConsumeIntegralInRange<std::size_t>(0, 12);
+    for (std::size_t i = 0; i < length && data.remaining_bytes() > 0; ++i) {
+        const auto choice = data.ConsumeIntegral<std::uint8_t>();
+        if (choice & 0x80) {
+            text += static_cast<char>(0x81 + (choice & 0x1F));
+            const auto trail = static_cast<char>(0x40 + data.ConsumeIntegralInRange<int>(0, 0xBD));
+            text += trail == '\x7F' ? '\xFE' : trail;
+            continue;
+        }
+        const char c = ascii[choice % ascii.size()];
+        if (forName && (c == '=' || c == '[')) continue;
+        text += c;
+    }
+    // Blanks at either end are trimmed by a read, and so are matching quotes around a value.
+    const auto single = [&](std::size_t at) {
+        std::size_t i = 0;
+        while (i < at) i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
+        return i == at;
+    };
+    if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.insert(0, "v");
+    if (!text.empty() && (text.back() == ' ' || text.back() == '\t') && single(text.size() - 1)) text += 'v';
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front() &&
+        single(text.size() - 1))
+        text += 'v';
+    return text;
+}
+
+// Names are compared without regard to ASCII case; trail bytes are no letters.
+std::string Folded(const std::string& name) {
+    std::string folded = name;
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (static_cast<unsigned char>(folded[i]) >= 0x81) {
+            ++i;
+            continue;
+        }
+        if (folded[i] >= 'A' && folded[i] <= 'Z') folded[i] = static_cast<char>(folded[i] - 'A' + 'a');
+    }
+    return folded;
+}
+
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "profile fuzz: %s failed\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    static const IconvCodePage codePage;
+    FuzzedDataProvider data(bytes, size);
+
+    struct Write {
+        std::string section, key, value;
+    };
+    std::vector<Write> writes(data.ConsumeIntegralInRange<std::size_t>(0, 6));
+    for (Write& write : writes) {
+        write.section = WellFormedText(data, true);
+        write.key = WellFormedText(data, true);
+        write.value = WellFormedText(data, false);
+    }
+    const std::string file = data.ConsumeRemainingBytesAsString();
+
+    ProfileDocument document = ProfileDocument::Parse(file, codePage);
+    Check(document.Serialize() == file, "a file writes back unchanged");
+
+    // A listed key can be asked for, unless a NUL cut its name after a blank, or it stands
+    // in a Unicode file and has no ANSI form ("?").
+    const bool ansi = file.rfind("\xEF\xBB\xBF", 0) != 0 && file.rfind("\xFF\xFE", 0) != 0 &&
+                      file.rfind("\xFE\xFF", 0) != 0;
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1A'; };
+    for (const Write& write : writes) {
+        (void)document.GetString(write.section, write.key);
+        (void)document.GetInt(write.section, write.key, 0);
+        for (const std::string& key : document.KeysOf(write.section)) {
+            if (!ansi || (!key.empty() && (blank(key.front()) || blank(key.back())))) continue;
+            Check(document.GetString(write.section, key).has_value(), "a listed key has a value");
+        }
+    }
+    (void)ReadKeySetEntries(document);
+
+    std::map<std::pair<std::string, std::string>, std::string> expected;
+    for (const Write& write : writes) {
+        document.SetString(write.section, write.key, write.value);
+        expected[{Folded(write.section), Folded(write.key)}] = write.value;
+    }
+    const ProfileDocument reread = ProfileDocument::Parse(document.Serialize(), codePage);
+    for (const Write& write : writes) {
+        const std::string& value = expected[{Folded(write.section), Folded(write.key)}];
+        Check(document.GetString(write.section, write.key) == value, "a written value reads back");
+        Check(reread.GetString(write.section, write.key) == value, "and after a re-parse");
+    }
+    return 0;
+}
