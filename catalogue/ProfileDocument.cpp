@@ -22,6 +22,11 @@ std::string_view EndBytes(LineEnd end) {
 
 struct Line {
     std::string text;   // without its line end; ANSI bytes, or UTF-8 for a Unicode file
+    // Where the value of a key line with "=" lies in the text (a file that the 32-bit
+    // program can read has no line of 4 GiB).
+    std::uint32_t valueBegin = 0;
+    std::uint32_t valueEnd = 0;
+    bool hasValue = false;
     LineEnd end = LineEnd::CrLf;
 };
 
@@ -75,9 +80,15 @@ struct ProfileDocument::Impl {
 
     bool IsUnicode() const { return encoding != TextEncoding::Ansi; }
 
-    static std::string KeyIndexKey(std::uint32_t section, std::string_view foldedName) {
+    std::string SectionKey(std::string_view name) const {
+        std::string key;
+        AppendFoldedProfileName(key, name, lead);
+        return key;
+    }
+
+    std::string KeyKey(std::uint32_t section, std::string_view name) const {
         std::string key(reinterpret_cast<const char*>(&section), sizeof section);
-        key += foldedName;
+        AppendFoldedProfileName(key, name, lead);
         return key;
     }
 
@@ -102,18 +113,38 @@ struct ProfileDocument::Impl {
         return codePage->AnsiFromUtf16(units);
     }
 
-    // A caller's name: trimmed and cut as the real functions do, in internal form.
-    std::string Name(std::string_view ansi) const {
-        const std::string_view cut = ansi.substr(0, ansi.find('\0'));
-        return std::string(TrimProfileName(Internal(cut), lead));
+    // A caller's name, cut and trimmed as the real functions do, in internal form; storage
+    // holds it when it had to be converted.
+    std::string_view Name(std::string_view ansi, std::string& storage) const {
+        ansi = ansi.substr(0, ansi.find('\0'));
+        if (IsUnicode()) {
+            storage = Internal(ansi);
+            ansi = storage;
+        }
+        return TrimProfileName(ansi, lead);
+    }
+
+    // Notes where the value of a key line lies; the parts of a line otherwise.
+    ProfileLineParts Refresh(Line& line) const {
+        const ProfileLineParts parts = SplitProfileLine(line.text, lead);
+        line.hasValue = parts.kind == ProfileLineParts::Kind::Key && parts.hasValue;
+        line.valueBegin = static_cast<std::uint32_t>(parts.valueBegin);
+        line.valueEnd = static_cast<std::uint32_t>(parts.valueEnd);
+        return parts;
+    }
+
+    Line NewLine(std::string text) const {
+        Line line{std::move(text)};
+        Refresh(line);
+        return line;
     }
 
     void AddLine(Line line) {
         Section& section = sections.back();
-        const ProfileLineParts parts = SplitProfileLine(line.text, lead);
+        const ProfileLineParts parts = Refresh(line);
         if (parts.kind == ProfileLineParts::Kind::Header) {
             const auto number = static_cast<std::uint32_t>(sections.size());
-            sectionIndex.try_emplace(FoldProfileName(parts.name, lead), number);
+            sectionIndex.try_emplace(SectionKey(parts.name), number);
             Section& added = sections.emplace_back();
             added.hasHeader = true;
             added.header = std::move(line);
@@ -126,8 +157,7 @@ struct ProfileDocument::Impl {
         for (Line& blank : section.tail) section.body.push_back(std::move(blank));
         section.tail.clear();
         const auto number = static_cast<std::uint32_t>(sections.size() - 1);
-        keyIndex.try_emplace(KeyIndexKey(number, FoldProfileName(parts.name, lead)),
-                             static_cast<std::uint32_t>(section.body.size()));
+        keyIndex.try_emplace(KeyKey(number, parts.name), static_cast<std::uint32_t>(section.body.size()));
         section.body.push_back(std::move(line));
     }
 
@@ -146,31 +176,31 @@ struct ProfileDocument::Impl {
             }
             LineEnd end = c == '\n' ? LineEnd::Lf : LineEnd::Cr;
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') end = LineEnd::CrLf;
-            AddLine(Line{std::string(text.substr(start, i - start)), end});
+            Line line;
+            line.text.assign(text.substr(start, i - start));
+            line.end = end;
+            AddLine(std::move(line));
             i += end == LineEnd::CrLf ? 2 : 1;
             start = i;
         }
-        if (start < text.size()) AddLine(Line{std::string(text.substr(start)), LineEnd::None});
-    }
-
-    const Line* FindLine(std::string_view section, std::string_view key, std::uint32_t* sectionOut,
-                         std::uint32_t* lineOut) const {
-        const auto found = sectionIndex.find(FoldProfileName(Name(section), lead));
-        if (found == sectionIndex.end()) return nullptr;
-        if (sectionOut) *sectionOut = found->second;
-        const auto line = keyIndex.find(KeyIndexKey(found->second, FoldProfileName(Name(key), lead)));
-        if (line == keyIndex.end()) return nullptr;
-        if (lineOut) *lineOut = line->second;
-        return &sections[found->second].body[line->second];
+        if (start < text.size()) {
+            Line line;
+            line.text.assign(text.substr(start));
+            line.end = LineEnd::None;
+            AddLine(std::move(line));
+        }
     }
 
     // The value of a key line as it stands in the file, before quotes are taken off.
     std::optional<std::string_view> RawValue(std::string_view section, std::string_view key) const {
-        const Line* line = FindLine(section, key, nullptr, nullptr);
-        if (!line) return std::nullopt;
-        const ProfileLineParts parts = SplitProfileLine(line->text, lead);
-        if (!parts.hasValue) return std::nullopt;
-        return std::string_view(line->text).substr(parts.valueBegin, parts.valueEnd - parts.valueBegin);
+        std::string sectionStorage, keyStorage;
+        const auto found = sectionIndex.find(SectionKey(Name(section, sectionStorage)));
+        if (found == sectionIndex.end()) return std::nullopt;
+        const auto line = keyIndex.find(KeyKey(found->second, Name(key, keyStorage)));
+        if (line == keyIndex.end()) return std::nullopt;
+        const Line& text = sections[found->second].body[line->second];
+        if (!text.hasValue) return std::nullopt;
+        return std::string_view(text.text).substr(text.valueBegin, text.valueEnd - text.valueBegin);
     }
 
     // The line the file ends with, if any.
@@ -239,15 +269,15 @@ int ProfileDocument::GetInt(std::string_view section, std::string_view key, int 
 std::vector<std::string> ProfileDocument::KeysOf(std::string_view section) const {
     std::vector<std::string> keys;
     const Impl& impl = *m_impl;
-    const auto found = impl.sectionIndex.find(FoldProfileName(impl.Name(section), impl.lead));
+    std::string storage;
+    const auto found = impl.sectionIndex.find(impl.SectionKey(impl.Name(section, storage)));
     if (found == impl.sectionIndex.end()) return keys;
     const std::vector<Line>& body = impl.sections[found->second].body;
     for (std::size_t i = 0; i < body.size(); ++i) {
+        if (!body[i].hasValue) continue;
         const ProfileLineParts parts = SplitProfileLine(body[i].text, impl.lead);
-        if (parts.kind != ProfileLineParts::Kind::Key || !parts.hasValue) continue;
         // Only the first line of a key is read; later ones are shadowed.
-        const auto first = impl.keyIndex.find(
-            Impl::KeyIndexKey(found->second, FoldProfileName(parts.name, impl.lead)));
+        const auto first = impl.keyIndex.find(impl.KeyKey(found->second, parts.name));
         if (first != impl.keyIndex.end() && first->second == i) keys.push_back(impl.Ansi(parts.name));
     }
     return keys;
@@ -256,37 +286,39 @@ std::vector<std::string> ProfileDocument::KeysOf(std::string_view section) const
 void ProfileDocument::SetString(std::string_view section, std::string_view key,
                                 std::string_view value) {
     Impl& impl = *m_impl;
-    const std::string sectionName = impl.Name(section);
-    const std::string keyName = impl.Name(key);
+    std::string sectionStorage, keyStorage;
+    const std::string_view sectionName = impl.Name(section, sectionStorage);
+    const std::string_view keyName = impl.Name(key, keyStorage);
     const std::string text = impl.Internal(value);
 
-    const auto found = impl.sectionIndex.find(FoldProfileName(sectionName, impl.lead));
+    const auto found = impl.sectionIndex.find(impl.SectionKey(sectionName));
     if (found == impl.sectionIndex.end()) {
         if (Line* last = impl.LastLine(); last && last->end == LineEnd::None) last->end = LineEnd::CrLf;
         const auto number = static_cast<std::uint32_t>(impl.sections.size());
         Section& added = impl.sections.emplace_back();
         added.hasHeader = true;
-        added.header = Line{"[" + sectionName + "]", LineEnd::CrLf};
-        added.body.push_back(Line{keyName + "=" + text, LineEnd::CrLf});
-        impl.sectionIndex.emplace(FoldProfileName(sectionName, impl.lead), number);
-        impl.keyIndex.emplace(Impl::KeyIndexKey(number, FoldProfileName(keyName, impl.lead)), 0);
+        added.header = impl.NewLine("[" + std::string(sectionName) + "]");
+        added.body.push_back(impl.NewLine(std::string(keyName) + "=" + text));
+        impl.sectionIndex.emplace(impl.SectionKey(sectionName), number);
+        impl.keyIndex.emplace(impl.KeyKey(number, keyName), 0);
         return;
     }
 
     Section& target = impl.sections[found->second];
-    const std::string indexKey = Impl::KeyIndexKey(found->second, FoldProfileName(keyName, impl.lead));
+    std::string indexKey = impl.KeyKey(found->second, keyName);
     if (const auto line = impl.keyIndex.find(indexKey); line != impl.keyIndex.end()) {
         // Only the value changes; the line keeps its name, spacing and line end.
         Line& existing = target.body[line->second];
-        const ProfileLineParts parts = SplitProfileLine(existing.text, impl.lead);
-        if (parts.hasValue) {
-            existing.text.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, text);
+        if (existing.hasValue) {
+            existing.text.replace(existing.valueBegin, existing.valueEnd - existing.valueBegin, text);
         } else {
             // Right after the name as it is read, so before a NUL that cut it.
-            const std::size_t nameEnd = static_cast<std::size_t>(parts.name.data() - existing.text.data()) +
-                                        parts.name.size();
+            const ProfileLineParts parts = SplitProfileLine(existing.text, impl.lead);
+            const std::size_t nameEnd =
+                static_cast<std::size_t>(parts.name.data() - existing.text.data()) + parts.name.size();
             existing.text.insert(nameEnd, "=" + text);
         }
+        impl.Refresh(existing);
         return;
     }
 
@@ -294,17 +326,17 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key,
                    : target.hasHeader   ? &target.header
                                         : nullptr;
     if (before && before->end == LineEnd::None) before->end = LineEnd::CrLf;
-    impl.keyIndex.emplace(indexKey, static_cast<std::uint32_t>(target.body.size()));
-    target.body.push_back(Line{keyName + "=" + text, LineEnd::CrLf});
+    impl.keyIndex.emplace(std::move(indexKey), static_cast<std::uint32_t>(target.body.size()));
+    target.body.push_back(impl.NewLine(std::string(keyName) + "=" + text));
 }
 
 std::string ProfileDocument::Serialize() const {
     std::string text;
+    const auto append = [&text](const Line& line) {
+        text += line.text;
+        text += EndBytes(line.end);
+    };
     for (const Section& section : m_impl->sections) {
-        const auto append = [&text](const Line& line) {
-            text += line.text;
-            text += EndBytes(line.end);
-        };
         if (section.hasHeader) append(section.header);
         for (const Line& line : section.body) append(line);
         for (const Line& line : section.tail) append(line);

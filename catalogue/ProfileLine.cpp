@@ -84,14 +84,14 @@ std::string_view TrimProfileName(std::string_view name, const LeadBytes& lead) {
     return Trim(CutAtNul(name), lead);
 }
 
-std::string FoldProfileName(std::string_view name, const LeadBytes& lead) {
-    std::string folded(name);
-    for (std::size_t i = 0; i < folded.size();) {
-        const std::size_t width = CharWidth(folded, i, lead);
-        if (width == 1 && folded[i] >= 'A' && folded[i] <= 'Z') folded[i] = char(folded[i] - 'A' + 'a');
+void AppendFoldedProfileName(std::string& out, std::string_view name, const LeadBytes& lead) {
+    const std::size_t start = out.size();
+    out += name;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t width = CharWidth(name, i, lead);
+        if (width == 1 && name[i] >= 'A' && name[i] <= 'Z') out[start + i] = char(name[i] - 'A' + 'a');
         i += width;
     }
-    return folded;
 }
 
 std::string_view ProfileStringValue(std::string_view rawValue, const LeadBytes& lead) {

@@ -43,8 +43,8 @@ ProfileLineParts SplitProfileLine(std::string_view line, const LeadBytes& lead);
 std::string_view TrimProfileName(std::string_view name, const LeadBytes& lead);
 
 // The form in which names are compared: ASCII letters in lower case, the trail bytes of
-// double-byte characters left alone.
-std::string FoldProfileName(std::string_view name, const LeadBytes& lead);
+// double-byte characters left alone. Appended to out.
+void AppendFoldedProfileName(std::string& out, std::string_view name, const LeadBytes& lead);
 
 // A value as GetPrivateProfileStringA gives it (cut at a NUL, one pair of matching
 // quotes around two or more characters removed).
