@@ -12,7 +12,7 @@
 
 #include "bench/BenchEntries.h"
 #include "catalogue/KeySetFile.h"
-#include "tests/host/support/IconvCodePage.h"
+#include "platform/sim/IconvCodePage.h"
 
 namespace {
 

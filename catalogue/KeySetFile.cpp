@@ -13,6 +13,10 @@ constexpr const char* kHotKey = "HotKey";
 constexpr const char* kKeyName = "KeyName";
 constexpr const char* kKeyDesc = "KeyDesc";
 
+// More positions than a save of any real list writes. Positions without a "VK" line still
+// load as empty entries, so a count and a "VK_n" key in the billions must not be followed.
+constexpr long long kMaxPositions = 100000;
+
 std::string PositionKey(long long position) { return "VK_" + std::to_string(position); }
 
 // The position a key of section VK names when it is "VK_" and a decimal number without
@@ -37,7 +41,7 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
     long long lastPosition = -1;
     for (const std::string& key : file.KeysOf(kVk))
         lastPosition = std::max(lastPosition, PositionOfKey(key));
-    const long long positions = std::min<long long>(count, lastPosition + 1);
+    const long long positions = std::min({static_cast<long long>(count), lastPosition + 1, kMaxPositions});
 
     std::vector<HotKeyItem> entries;
     entries.reserve(static_cast<std::size_t>(std::max(0LL, positions)));

@@ -13,7 +13,7 @@
 
 #include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
-#include "tests/host/support/IconvCodePage.h"
+#include "platform/sim/IconvCodePage.h"
 
 namespace {
 

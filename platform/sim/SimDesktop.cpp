@@ -29,6 +29,10 @@ void SimDesktop::UnregisterHotKey(WindowHandle window, int id) {
     if (it != m_hotKeys.end()) m_hotKeys.erase(it);
 }
 
+void SimDesktop::UnregisterAllOf(WindowHandle window) {
+    std::erase_if(m_hotKeys, [&](const SimHotKey& h) { return h.window == window; });
+}
+
 bool SimDesktop::PressHotKey(unsigned modifiers, unsigned virtualKey) {
     for (const SimHotKey& h : m_hotKeys) {
         if (Combination(h.modifiers) != Combination(modifiers) || h.virtualKey != virtualKey)

@@ -32,6 +32,8 @@ public:
     bool RegisterHotKey(SimPlatform& program, WindowHandle window, int id, unsigned modifiers,
                         unsigned virtualKey);
     void UnregisterHotKey(WindowHandle window, int id);
+    // A destroyed window's registrations end with it.
+    void UnregisterAllOf(WindowHandle window);
     // Ctrl+key pressed anywhere: WM_HOTKEY posted to the holder's window. False when none.
     bool PressHotKey(unsigned modifiers, unsigned virtualKey);
     const std::vector<SimHotKey>& hotKeys() const { return m_hotKeys; }

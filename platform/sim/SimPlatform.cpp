@@ -1,7 +1,5 @@
 #include "platform/sim/SimPlatform.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 
@@ -32,30 +30,6 @@ const SimForm* FormOf(int templateId) {
 std::uintptr_t CommandParam(int controlId, unsigned code) {
     return (static_cast<std::uintptr_t>(code) << 16) |
            (static_cast<std::uintptr_t>(controlId) & 0xFFFF);
-}
-
-std::string Convert(const char* to, const char* from, std::string_view in) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-    std::string out(in.size() * 4 + 8, '\0');
-    char* inPtr = const_cast<char*>(in.data());
-    size_t inLeft = in.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) break;
-        // A byte or unit that does not convert: a replacement, as the real conversions do.
-        ++inPtr;
-        --inLeft;
-        if (outLeft > 0) {
-            *outPtr++ = '?';
-            --outLeft;
-        }
-    }
-    out.resize(out.size() - outLeft);
-    iconv_close(cd);
-    return out;
 }
 
 }  // namespace
@@ -178,6 +152,7 @@ void SimPlatform::Destroy(WindowHandle handle) {
     const WindowHandle owner = it->second.owner;
     if (owner && windows.count(owner)) windows[owner].enabled = true;
     Send(handle, win::kWmDestroy);
+    desktop.UnregisterAllOf(handle);
     windows.erase(handle);
     if (focusWindow == handle) SetFocus(owner, std::nullopt);
 }
@@ -451,15 +426,9 @@ long SimPlatform::SetStringValue(RegistryKey key, const std::string& name,
 void SimPlatform::CloseRegistryKey(RegistryKey key) { desktop.openKeys.erase(key); }
 
 std::string SimPlatform::AnsiFromUtf16(std::u16string_view text) const {
-    return Convert("CP936", "UTF-16LE",
-                   std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2));
+    return m_codePage.AnsiFromUtf16(text);
 }
 
 std::u16string SimPlatform::Utf16FromAnsi(std::string_view text) const {
-    const std::string bytes = Convert("UTF-16LE", "CP936", text);
-    std::u16string out(bytes.size() / 2, u'\0');
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                       (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-    return out;
+    return m_codePage.Utf16FromAnsi(text);
 }

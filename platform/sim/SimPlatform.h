@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sim/IconvCodePage.h"
 #include "platform/sim/SimDesktop.h"
 
 struct SimMessageBox {
@@ -108,6 +109,8 @@ public:
     // Opens a dialog without a modal loop, for driving its handlers directly.
     WindowHandle OpenDialog(CDialog& dialog, int templateId);
     SimWindow& Window(WindowHandle window);
+    // Destroys a window at once (WM_DESTROY, its hotkeys end), as when its process ends.
+    void DestroyWindowNow(WindowHandle window) { Destroy(window); }
     SimControl& Control(WindowHandle window, int controlId);
     void SetFocus(WindowHandle window, std::optional<int> controlId);
 
@@ -190,6 +193,7 @@ private:
     WindowHandle CreateDialogWindow(CDialog& dialog, int templateId, WindowHandle owner);
     void DestroyEndedWindows();
 
+    IconvCodePage m_codePage;
     std::deque<QueuedMessage> m_queue;
     std::deque<std::function<void()>> m_tasks;
 };

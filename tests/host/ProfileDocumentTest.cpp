@@ -8,7 +8,7 @@
 #include "../cases/ProfileReadCases.h"
 #include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
-#include "support/IconvCodePage.h"
+#include "platform/sim/IconvCodePage.h"
 
 namespace {
 

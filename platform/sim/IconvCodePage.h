@@ -1,7 +1,7 @@
 #pragma once
 // Code page 936 through iconv, converting as the Windows functions do: a byte sequence or
-// a UTF-16 unit without a counterpart becomes "?". For the codec's tests, fuzz target and
-// benchmarks, which do not run a simulated desktop.
+// a UTF-16 unit without a counterpart becomes "?". The simulated desktop's code page, and
+// the codec's fuzz target and benchmarks on their own.
 
 #include <iconv.h>
 

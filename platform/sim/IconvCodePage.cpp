@@ -1,4 +1,4 @@
-#include "IconvCodePage.h"
+#include "platform/sim/IconvCodePage.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+#include "catalogue/KeySetFile.h"
+#include "platform/sim/IconvCodePage.h"
+
+namespace {
+
+using KeySetLoad = DialogTest;
+
+struct Expected {
+    int id;
+    const char* key;
+    const char* path;
+    const char* line;
+};
+
+TEST_F(KeySetLoad, EntriesComeFromTheFileAsStored) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<Expected> entries;
+    } cases[] = {
+        {"no file", "", {}},
+        {"count zero", "[Count]\r\nKeySetCount=0\r\n[VK]\r\nVK_0=F5\r\n", {}},
+        {"negative count", "[Count]\r\nKeySetCount=-3\r\n[VK]\r\nVK_0=F5\r\n", {}},
+        {"stored line used as read, not rebuilt",
+         "[Count]\nKeySetCount=1\n[VK]\nVK_0=F5\n[HotKey]\nF5=1000\n[KeyName]\nF5=C:\\a.exe\n"
+         "[KeyDesc]\nF5=whatever the file says\n",
+         {{1000, "F5", "C:\\a.exe", "whatever the file says"}}},
+        {"a position without a VK line before the last one loads empty",
+         "[Count]\nKeySetCount=5\n[VK]\nVK_0=F2\nVK_2=F3\n[HotKey]\nF2=7\nF3=8\n",
+         {{7, "F2", "", ""}, {0, "", "", ""}, {8, "F3", "", ""}}},
+        {"no HotKey line gives identifier 0",
+         "[Count]\nKeySetCount=1\n[VK]\nVK_0=F9\n[KeyName]\nF9=C:\\b.exe\n",
+         {{0, "F9", "C:\\b.exe", ""}}},
+        {"two positions naming one key share its lines",
+         "[Count]\nKeySetCount=2\n[VK]\nVK_0=F4\nVK_1=F4\n[HotKey]\nF4=1001\n[KeyName]\nF4=C:\\c.exe\n",
+         {{1001, "F4", "C:\\c.exe", ""}, {1001, "F4", "C:\\c.exe", ""}}},
+        {"lines of removed entries past the count are not read",
+         "[Count]\nKeySetCount=1\n[VK]\nVK_0=F7\nVK_1=F2\n[HotKey]\nF7=1001\nF2=1000\n",
+         {{1001, "F7", "", ""}}},
+    };
+    for (const auto& c : cases) {
+        g_hotKeyList.RemoveAll();
+        desktop.files.erase(kKeySetFile);
+        if (!c.file.empty()) desktop.files[kKeySetFile] = c.file;
+        Open();
+        ASSERT_EQ(g_hotKeyList.GetCount(), c.entries.size()) << c.name;
+        ASSERT_EQ(ListLines().size(), c.entries.size()) << c.name;
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const HotKeyItem& item = g_hotKeyList.GetAt(i);
+            EXPECT_EQ(item.nId, c.entries[i].id) << c.name << " #" << i;
+            EXPECT_EQ(item.strHotKey, c.entries[i].key) << c.name << " #" << i;
+            EXPECT_EQ(item.strKeyName, c.entries[i].path) << c.name << " #" << i;
+            EXPECT_EQ(item.strKeyDesc, c.entries[i].line) << c.name << " #" << i;
+            EXPECT_EQ(ListLines()[i], c.entries[i].line) << c.name << " #" << i;
+        }
+        EXPECT_TRUE(sim.messageBoxes.empty()) << c.name;
+        EXPECT_EQ(desktop.files.count(kKeySetFile), c.file.empty() ? 0u : 1u)
+            << c.name << ": loading creates no file";
+        sim.DestroyWindowNow(window);
+    }
+}
+
+TEST_F(KeySetLoad, EachEntryIsRegisteredAndRefusalsAreIgnored) {
+    SimPlatform other(desktop, "C:\\Other\\Other.exe");
+    ASSERT_TRUE(other.RegisterGlobalHotKey(0x900, 1, win::kModControl, 0x75));   // holds F6
+    desktop.files[kKeySetFile] =
+        "[Count]\nKeySetCount=3\n[VK]\nVK_0=F5\nVK_1=F6\nVK_2=F7\n"
+        "[HotKey]\nF5=1000\nF6=1001\nF7=1002\n[KeyName]\nF5=a\nF6=b\nF7=c\n";
+    Open();
+    EXPECT_EQ(g_hotKeyList.GetCount(), 3u) << "a refused entry stays in the list";
+    EXPECT_EQ(ListLines().size(), 3u);
+    EXPECT_TRUE(sim.messageBoxes.empty());
+    std::vector<int> registered;
+    for (const SimHotKey& h : desktop.hotKeys())
+        if (h.window == window) registered.push_back(h.id);
+    EXPECT_EQ(registered, (std::vector<int>{1000, 1002}));
+
+    desktop.PressHotKey(win::kModControl, 0x74);
+    sim.Pump();
+    ASSERT_EQ(sim.opened.size(), 1u);
+    EXPECT_EQ(sim.opened[0].file, "a");
+    EXPECT_EQ(sim.Window(window).visible, true);
+}
+
+TEST_F(KeySetLoad, AKeyNameThatIsNoKeyRegistersNothingAndIsSavedAgainUnchanged) {
+    desktop.files[kKeySetFile] =
+        "[Count]\r\nKeySetCount=2\r\n[VK]\r\nVK_0=f5\r\nVK_1=F13\r\n[HotKey]\r\nf5=1000\r\n"
+        "F13=1001\r\n[KeyName]\r\nf5=C:\\a.exe\r\nF13=C:\\b.exe\r\n[KeyDesc]\r\nf5=lower\r\n"
+        "F13=thirteen\r\n";
+    const std::string before = desktop.files[kKeySetFile];
+    Open();
+    EXPECT_EQ(g_hotKeyList.GetCount(), 2u);
+    EXPECT_TRUE(desktop.hotKeys().empty()) << "no Ctrl+D or anything else is taken";
+    EXPECT_FALSE(desktop.PressHotKey(win::kModControl, 'D'));
+    sim.Click(window, IDC_BTN_SAVE);
+    EXPECT_EQ(desktop.files[kKeySetFile], before);
+}
+
+TEST(KeySetFile, HugeCountsAndPositionsStayBounded) {
+    IconvCodePage codePage;
+    const ProfileDocument file = ProfileDocument::Parse(
+        "[Count]\nKeySetCount=2147483647\n[VK]\nVK_0=F2\nVK_2000000000=F3\n", codePage);
+    const auto entries = ReadKeySetEntries(file);
+    EXPECT_LE(entries.size(), 100000u);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].strHotKey, "F2");
+}
+
+TEST_F(KeySetLoad, ThreeSavedThenTwoLeavesTheThirdPositionUnread) {
+    Open();
+    AddBinding("C:\\a.exe", 0x71);
+    AddBinding("C:\\b.exe", 0x72);
+    AddBinding("C:\\c.exe", 0x73);
+    sim.Click(window, IDC_BTN_SAVE);
+    sim.Answer(win::kIdYes);
+    DoubleClickLine(0);
+    const std::string file = desktop.files[kKeySetFile];
+    EXPECT_NE(file.find("KeySetCount=2\r\n"), std::string::npos);
+    EXPECT_NE(file.find("VK_2=F4\r\n"), std::string::npos) << "the old line stays";
+
+    // The next start.
+    sim.DestroyWindowNow(window);
+    g_hotKeyList.RemoveAll();
+    CHotKeyDlg next(app);
+    sim.OpenDialog(next, IDD_HOTKEY_DIALOG);
+    ASSERT_EQ(g_hotKeyList.GetCount(), 2u);
+    EXPECT_EQ(g_hotKeyList.GetAt(0).strKeyName, "C:\\b.exe");
+    EXPECT_EQ(g_hotKeyList.GetAt(1).strKeyName, "C:\\c.exe");
+}
+
+}  // namespace
