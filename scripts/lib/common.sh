@@ -3,13 +3,17 @@
 
 KR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 KR_JOBS="$(nproc 2>/dev/null || echo 4)"
+# Build folders; another set can be given, so that several checkouts' builds do not mix.
+KR_HOST_BUILD="${KR_HOST_BUILD:-$KR_ROOT/build/host}"
+KR_WIN_BUILD="${KR_WIN_BUILD:-$KR_ROOT/build/win}"
+KR_FUZZ_BUILD="${KR_FUZZ_BUILD:-$KR_ROOT/build/fuzz}"
 
 # Debian 12 packages the builds and the tests need.
 KR_PACKAGES=(
     wine wine32:i386
     g++-mingw-w64-i686 cmake make
     googletest libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei
+    xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei fonts-wine
     clang-14 libfuzzer-14-dev
     python3 locales
 )
@@ -70,31 +74,34 @@ kr_ensure_locales() {
 }
 
 kr_build_host() {
-    kr_log "building the host target (build/host)"
-    cmake -S "$KR_ROOT" -B "$KR_ROOT/build/host" -DKEYRUNNER_BENCHMARKS=ON
-    cmake --build "$KR_ROOT/build/host" -j "$KR_JOBS"
+    kr_log "building the host target ($KR_HOST_BUILD)"
+    local benchmarks=ON
+    [ -f "$KR_ROOT/bench/CMakeLists.txt" ] || benchmarks=OFF
+    cmake -S "$KR_ROOT" -B "$KR_HOST_BUILD" -DKEYRUNNER_BENCHMARKS="$benchmarks"
+    cmake --build "$KR_HOST_BUILD" -j "$KR_JOBS"
 }
 
 # Builds the Windows target; extra arguments go to `cmake --build` (e.g. --target).
 kr_build_win() {
-    kr_log "building the Windows target (build/win)"
-    cmake -S "$KR_ROOT" -B "$KR_ROOT/build/win" \
+    kr_log "building the Windows target ($KR_WIN_BUILD)"
+    cmake -S "$KR_ROOT" -B "$KR_WIN_BUILD" \
         -DCMAKE_TOOLCHAIN_FILE="$KR_ROOT/cmake/mingw-i686.cmake"
-    cmake --build "$KR_ROOT/build/win" -j "$KR_JOBS" "$@"
+    cmake --build "$KR_WIN_BUILD" -j "$KR_JOBS" "$@"
 }
 
 kr_build_fuzz() {
-    kr_log "building the fuzz target (build/fuzz)"
-    cmake -S "$KR_ROOT" -B "$KR_ROOT/build/fuzz" -DCMAKE_CXX_COMPILER=clang++-14 \
+    kr_log "building the fuzz target ($KR_FUZZ_BUILD)"
+    cmake -S "$KR_ROOT" -B "$KR_FUZZ_BUILD" -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++-14 \
         -DKEYRUNNER_FUZZ=ON -DKEYRUNNER_TESTS=OFF
-    cmake --build "$KR_ROOT/build/fuzz" -j "$KR_JOBS"
+    # Only what fuzz/ defines: the rest of the project is not meant for clang.
+    make -C "$KR_FUZZ_BUILD/fuzz" -j "$KR_JOBS"
 }
 
-kr_keyrunner_exe() {
+# A program the Windows build made, by file name.
+kr_win_program() {
     local exe
-    exe="$(find "$KR_ROOT/build/win" -name Keyrunner.exe -type f -not -path '*/CMakeFiles/*' \
-        | head -n 1)"
-    [ -n "$exe" ] || kr_die "Keyrunner.exe was not built under build/win"
+    exe="$(find "$KR_WIN_BUILD" -name "$1" -type f -not -path '*/CMakeFiles/*' | head -n 1)"
+    [ -n "$exe" ] || kr_die "$1 was not built under $KR_WIN_BUILD"
     printf '%s\n' "$exe"
 }
 
@@ -164,9 +171,15 @@ kr_start_xvfb() {
 }
 
 kr_stop_xvfb() {
-    if [ -n "${KR_XVFB_PID:-}" ]; then
-        kill "$KR_XVFB_PID" 2>/dev/null || true
-        wait "$KR_XVFB_PID" 2>/dev/null || true
-        KR_XVFB_PID=
-    fi
+    [ -n "${KR_XVFB_PID:-}" ] || return 0
+    kill "$KR_XVFB_PID" 2>/dev/null || true
+    # Xvfb can take its time with clients still connected; do not wait for ever.
+    local tries=0
+    while kill -0 "$KR_XVFB_PID" 2>/dev/null && [ "$tries" -lt 50 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    kill -KILL "$KR_XVFB_PID" 2>/dev/null || true
+    wait "$KR_XVFB_PID" 2>/dev/null || true
+    KR_XVFB_PID=
 }

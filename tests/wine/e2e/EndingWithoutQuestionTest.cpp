@@ -1,9 +1,9 @@
-// Escape, Alt+F4 and the system menu's Close end the program at once: no question, the
-// icon removed, and the key set file as it was, even with a binding added and not saved.
+// Escape, Alt+F4 and the system menu's Close end the program at once: no question, and
+// the key set file as it was, even with a binding added and not saved. (Whether the icon
+// was removed cannot be seen here: Wine drops the icons of an ended program itself.)
 #include "KeyrunnerFixture.h"
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
-#include "TrayArea.h"
 #include "UserActions.h"
 #include "UserInput.h"
 #include "ui/resource.h"
@@ -53,7 +53,6 @@ TEST_P(EndingWithoutQuestionTest, EndsAtOnceAndLeavesTheFileUntouched) {
     }
     ASSERT_TRUE(keyrunner.process.WaitForExit())
         << "still running; boxes open: " << MessageBoxesOf(id).size();
-    EXPECT_FALSE(HasTrayIcon(window, IDI_TRAY)) << "the icon outlived the program";
     EXPECT_EQ(ReadFileBytes(KeySetPath()), keySet);
 }
 

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <climits>
+#include <vector>
 
 #include "Polling.h"
 #include "WindowQuery.h"
@@ -25,13 +26,20 @@ NOTIFYICONDATAA Record(HWND owner, UINT id) {
     return record;
 }
 
-HWND NewestIcon() {
+std::vector<HWND> ShownIcons() {
+    std::vector<HWND> icons;
     HWND tray = FindWindowA(kTrayWindowClass, nullptr);
-    if (!tray || !IsWindowVisible(tray)) return nullptr;
+    if (!tray || !IsWindowVisible(tray)) return icons;
+    for (HWND icon : ChildWindowsOf(tray)) {
+        if (ClassNameOf(icon) == kTrayIconClass && IsWindowVisible(icon)) icons.push_back(icon);
+    }
+    return icons;
+}
+
+HWND NewestIcon() {
     HWND newest = nullptr;
     LONG newestLeft = LONG_MIN;
-    for (HWND icon : ChildWindowsOf(tray)) {
-        if (ClassNameOf(icon) != kTrayIconClass || !IsWindowVisible(icon)) continue;
+    for (HWND icon : ShownIcons()) {
         RECT rect{};
         GetWindowRect(icon, &rect);
         if (rect.left > newestLeft) {

@@ -10,7 +10,8 @@
 namespace e2e {
 
 // True while the shell holds an icon of the window with that identifier (asked through a
-// modification that changes nothing).
+// modification that changes nothing). Wine also drops the icons of a program that ends
+// normally, so after the end this cannot tell whether the program took its icon away.
 bool HasTrayIcon(HWND owner, UINT id);
 // Takes the icon away, as a shell that restarts loses every icon.
 bool RemoveTrayIcon(HWND owner, UINT id);

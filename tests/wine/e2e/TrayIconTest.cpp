@@ -64,7 +64,7 @@ struct ExitCase {
 class ExitQuestionTest : public KeyrunnerTest,
                          public ::testing::WithParamInterface<ExitCase> {};
 
-TEST_P(ExitQuestionTest, YesEndsWithStatusZeroAndNoIconNoKeepsEverything) {
+TEST_P(ExitQuestionTest, YesEndsWithStatusZeroNoKeepsEverything) {
     const ExitCase& exitCase = GetParam();
     const std::string keySet = OneBindingKeySet("F9", m_directory.File("x.exe"), "x.exe");
     ASSERT_TRUE(WriteFileBytes(KeySetPath(), keySet));
@@ -72,6 +72,8 @@ TEST_P(ExitQuestionTest, YesEndsWithStatusZeroAndNoIconNoKeepsEverything) {
     ASSERT_TRUE(keyrunner.window) << "no main window";
     HWND window = keyrunner.window.handle();
     const DWORD id = keyrunner.process.id();
+
+    ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(window, IDI_TRAY); })) << "no icon at start";
 
     if (exitCase.asker == Asker::ExitButton) {
         keyrunner.window.PressButton(IDC_BTN_EXIT);
@@ -88,7 +90,6 @@ TEST_P(ExitQuestionTest, YesEndsWithStatusZeroAndNoIconNoKeepsEverything) {
     if (exitCase.answer == IDYES) {
         ASSERT_TRUE(keyrunner.process.WaitForExit()) << "Yes did not end the program";
         EXPECT_EQ(keyrunner.process.ExitCode(), 0u);
-        EXPECT_FALSE(HasTrayIcon(window, IDI_TRAY)) << "the icon outlived the program";
     } else {
         ASSERT_TRUE(WaitUntilClosed(*question));
         EXPECT_TRUE(keyrunner.process.IsRunning());
