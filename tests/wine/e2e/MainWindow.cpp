@@ -48,6 +48,23 @@ bool MainWindow::ClickControl(int controlId) const {
     return true;
 }
 
+bool MainWindow::DoubleClickListLine(int index) const {
+    HWND list = Control(IDC_LIST_KEYS);
+    DWORD_PTR height = 0;
+    DWORD_PTR top = 0;
+    if (!list ||
+        !SendMessageTimeoutA(list, LB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, 5000, &height) ||
+        !SendMessageTimeoutA(list, LB_GETTOPINDEX, 0, 0, SMTO_ABORTIFHUNG, 5000, &top) ||
+        height == 0 || !BringToFront(m_window)) {
+        return false;
+    }
+    const int row = index - static_cast<int>(top);
+    POINT point{8, row * static_cast<int>(height) + static_cast<int>(height) / 2};
+    ClientToScreen(list, &point);
+    DoubleClickAt(point);
+    return true;
+}
+
 void MainWindow::SystemCommand(UINT command) const {
     PostMessageA(m_window, WM_SYSCOMMAND, command, 0);
 }

@@ -31,6 +31,8 @@ public:
     // Clicks the control's middle with the real mouse, after bringing the window to the
     // front; this also gives the control the focus.
     bool ClickControl(int controlId) const;
+    // Double-clicks line `index` of the list with the real mouse.
+    bool DoubleClickListLine(int index) const;
     // The window system's own command, as the system menu sends it.
     void SystemCommand(UINT command) const;
 

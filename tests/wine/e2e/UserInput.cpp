@@ -87,6 +87,15 @@ void ClickAt(POINT screen, MouseButton button) {
     Send(inputs);
 }
 
+void DoubleClickAt(POINT screen) {
+    std::vector<INPUT> inputs{
+        MouseInput(MOUSEEVENTF_MOVE, screen),
+        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
+        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
+    };
+    Send(inputs);
+}
+
 void ClickCentreOf(HWND window, MouseButton button) { ClickAt(CentreOf(window), button); }
 
 }  // namespace e2e

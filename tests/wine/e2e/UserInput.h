@@ -21,6 +21,8 @@ void TypeText(const std::string& text);
 enum class MouseButton { Left, Right };
 // Moves the pointer to the screen point and presses and releases the button there.
 void ClickAt(POINT screen, MouseButton button = MouseButton::Left);
+// Two left clicks in quick succession at the point: a double-click.
+void DoubleClickAt(POINT screen);
 // Clicks the middle of the window.
 void ClickCentreOf(HWND window, MouseButton button = MouseButton::Left);
 
