@@ -64,7 +64,13 @@ int main(int argc, char** argv) {
     if (argc != 2) return Fail("usage: keyrunner_screenshot_tour.exe HANDSHAKE_DIRECTORY");
     const std::string handshake = argv[1];
 
+    // Two bindings in place, so that the main window shows what it is for.
     TempDirectory directory;
+    WriteFileBytes(directory.File("KeySet.ini"),
+                   "[Count]\r\nKeySetCount=2\r\n[VK]\r\nVK_0=F2\r\nVK_1=F7\r\n"
+                   "[HotKey]\r\nF2=1000\r\nF7=1001\r\n"
+                   "[KeyName]\r\nF2=D:\\Tools\\editor.exe\r\nF7=C:\\Links\\记事本.lnk\r\n"
+                   "[KeyDesc]\r\nF2=文件：editor.exe   热键：F2\r\nF7=文件：记事本.lnk   热键：F7\r\n");
     AppProcess keyrunner(KeyrunnerExe(), directory.path());
     const MainWindow window = MainWindow::WaitFor(keyrunner.id());
     if (!window) return Fail("no main window");
