@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "../cases/KeySetEntries.h"
 #include "../cases/ProfileReadCases.h"
 #include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
@@ -176,15 +177,6 @@ TEST_F(Profile, ANewDocumentTakesManyKeysInFileOrder) {
 }
 
 // --- the key set file through the codec ------------------------------------------------
-
-HotKeyItem Entry(int id, std::string path, std::string key, std::string line) {
-    HotKeyItem item;
-    item.nId = id;
-    item.strKeyName = std::move(path);
-    item.strHotKey = std::move(key);
-    item.strKeyDesc = std::move(line);
-    return item;
-}
 
 HotKeyList ListOf(const std::vector<HotKeyItem>& items) {
     HotKeyList list;

@@ -12,6 +12,7 @@
 #include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
 #include "platform/win32/Win32Platform.h"
+#include "tests/cases/KeySetEntries.h"
 #include "tests/cases/ProfileReadCases.h"
 
 #include <windows.h>
@@ -103,15 +104,6 @@ TEST_F(ProfileCompare, EveryFileOfTheTableReadsTheSameThroughOursAndTheRealFunct
             EXPECT_EQ(ours.GetInt(query.section, query.key, kIntDefault), query.number) << "ours";
         }
     }
-}
-
-HotKeyItem Entry(int id, std::string path, std::string key, std::string line) {
-    HotKeyItem item;
-    item.nId = id;
-    item.strKeyName = std::move(path);
-    item.strHotKey = std::move(key);
-    item.strKeyDesc = std::move(line);
-    return item;
 }
 
 HotKeyList SampleList() {
