@@ -115,20 +115,14 @@ kr_wineserver() {
     env WINEARCH=win32 wineserver "$@"
 }
 
-# The dialogs ask for 9 point "宋体"; without a font of that name Wine draws the Chinese
-# texts as boxes. Map it, and its Latin name, to the CJK font we install.
-kr_add_font_replacement() {
-    local reg
-    reg="$(mktemp --suffix=.reg)"
-    {
-        printf '\xff\xfe'
-        printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
-            '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
-            '"宋体"="WenQuanYi Micro Hei"' \
-            '"SimSun"="WenQuanYi Micro Hei"' '' | iconv -f UTF-8 -t UTF-16LE
-    } >"$reg"
-    kr_wine regedit /S "$(winepath_of "$reg")"
-    rm -f "$reg"
+# At code page 936 Wine falls back from the dialogs' "宋体" to WenQuanYi Micro Hei by
+# itself; no font entry is needed. The caption buttons want Marlett, which Wine does not
+# pick up from fonts-wine unless it lies in the prefix's Fonts folder.
+kr_add_caption_font() {
+    local marlett=/usr/share/wine/fonts/marlett.ttf
+    if [ -f "$marlett" ]; then
+        cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"
+    fi
 }
 
 # The Windows path Wine sees for a Unix path (Z: is the Unix root).
@@ -136,15 +130,13 @@ winepath_of() {
     printf 'Z:%s\n' "$(realpath -m "$1" | tr '/' '\\')"
 }
 
-# Creates a 32-bit prefix in $WINEPREFIX with the font entry and checks that 32-bit
-# programs really run in it.
+# Creates a 32-bit prefix in $WINEPREFIX and checks that 32-bit programs really run in it.
 kr_make_prefix() {
     kr_log "creating the Wine prefix $WINEPREFIX"
     mkdir -p "$(dirname "$WINEPREFIX")"
     kr_wine wineboot -i >/dev/null 2>&1 </dev/null
     kr_wineserver -w
-    kr_add_font_replacement
-    kr_wineserver -w
+    kr_add_caption_font
     local answer
     answer="$(kr_wine cmd /c echo wine32-runs </dev/null 2>/dev/null | tr -d '\r')" || true
     [ "$answer" = "wine32-runs" ] || \

@@ -53,8 +53,9 @@ TEST_F(TrayIconTest, IconComesBackWhenTheTaskbarIsCreatedAnew) {
     EXPECT_TRUE(WaitUntil([&] { return keyrunner.window.IsShown(); }));
 }
 
-// The exit question, asked by "退出" or by a right click on the icon, and its two answers.
-enum class Asker { ExitButton, RightClickOnIcon };
+// The exit question, asked by "退出", by Enter (which presses the default button "退出"
+// from a box that is no push button) or by a right click on the icon, and its answers.
+enum class Asker { ExitButton, EnterInKeyBox, RightClickOnIcon };
 struct ExitCase {
     const char* name;
     Asker asker;
@@ -75,10 +76,17 @@ TEST_P(ExitQuestionTest, YesEndsWithStatusZeroNoKeepsEverything) {
 
     ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(window, IDI_TRAY); })) << "no icon at start";
 
-    if (exitCase.asker == Asker::ExitButton) {
+    switch (exitCase.asker) {
+    case Asker::ExitButton:
         keyrunner.window.PressButton(IDC_BTN_EXIT);
-    } else {
+        break;
+    case Asker::EnterInKeyBox:
+        ASSERT_TRUE(keyrunner.window.ClickControl(IDC_EDIT_HOTKEY));
+        PressKey(VK_RETURN);
+        break;
+    case Asker::RightClickOnIcon:
         ASSERT_TRUE(ClickNewestTrayIcon(MouseButton::Right)) << "no tray icon to click";
+        break;
     }
     const auto question = WaitForMessageBox(id, "确定退出吗?");
     ASSERT_TRUE(question) << "no exit question";
@@ -102,6 +110,7 @@ TEST_P(ExitQuestionTest, YesEndsWithStatusZeroNoKeepsEverything) {
 INSTANTIATE_TEST_SUITE_P(Askers, ExitQuestionTest,
                          ::testing::Values(ExitCase{"ExitButtonYes", Asker::ExitButton, IDYES},
                                            ExitCase{"ExitButtonNo", Asker::ExitButton, IDNO},
+                                           ExitCase{"EnterYes", Asker::EnterInKeyBox, IDYES},
                                            ExitCase{"RightClickYes", Asker::RightClickOnIcon, IDYES},
                                            ExitCase{"RightClickNo", Asker::RightClickOnIcon, IDNO}),
                          [](const auto& info) { return std::string(info.param.name); });
