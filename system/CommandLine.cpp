@@ -1,5 +1,14 @@
 #include "system/CommandLine.h"
 
+namespace {
+// In code page 936 a lead byte takes the next byte with it: a trail byte can be 0x5C,
+// which is then no backslash.
+bool IsLeadByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x81 && byte <= 0xFE;
+}
+}  // namespace
+
 std::vector<std::string> SplitArguments(std::string_view arguments) {
     std::vector<std::string> result;
     std::size_t i = 0;
@@ -28,7 +37,9 @@ std::vector<std::string> SplitArguments(std::string_view arguments) {
                 ++i;
             } else {
                 argument.append(backslashes, '\\');
-                if (backslashes == 0 && i < arguments.size()) argument += arguments[i++];
+                if (backslashes != 0 || i >= arguments.size()) continue;
+                if (IsLeadByte(arguments[i]) && i + 1 < arguments.size()) argument += arguments[i++];
+                argument += arguments[i++];
             }
         }
         result.push_back(std::move(argument));
@@ -39,7 +50,15 @@ std::vector<std::string> SplitArguments(std::string_view arguments) {
 std::string QuoteArgument(std::string_view argument) {
     std::string quoted = "\"";
     std::size_t backslashes = 0;
-    for (char c : argument) {
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        const char c = argument[i];
+        if (IsLeadByte(c) && i + 1 < argument.size()) {
+            quoted.append(backslashes, '\\');
+            backslashes = 0;
+            quoted += c;
+            quoted += argument[++i];
+            continue;
+        }
         if (c == '\\') {
             ++backslashes;
             continue;

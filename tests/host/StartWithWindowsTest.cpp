@@ -92,12 +92,28 @@ TEST(CommandLine, QuotedArgumentsSplitBackToTheSameText) {
         "D:\\",          "D:\\Tools\\Hotkeys", "C:\\Program Files\\Keys", "E:\\文件夹\\",
         "C:\\a\\\\",     "a\"b",               "",                        "\\\\server\\share\\",
         "C:\\x\\\"y\\",  "\t tabs and blanks ",
+        // Double-byte characters whose trail byte is 0x5C, the code of a backslash.
+        "D:\\\x81\x5C",  "D:\\\x81\x5C\\",  "\x81\x5C\"x",
     };
     for (const char* text : texts) {
         const auto split = SplitArguments(QuoteArgument(text));
         ASSERT_EQ(split.size(), 1u) << text;
         EXPECT_EQ(split[0], text);
     }
+}
+
+TEST(CommandLine, QuotingDoublesOnlyRealBackslashesBeforeTheClosingQuote) {
+    const struct {
+        const char* text;
+        const char* quoted;
+    } cases[] = {
+        {"D:\\", "\"D:\\\\\""},
+        {"D:\\Keys", "\"D:\\Keys\""},
+        {"a\"b", "\"a\\\"b\""},
+        // The trail byte 0x5C of a double-byte character is no backslash.
+        {"D:\\\x81\x5C", "\"D:\\\x81\x5C\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuoteArgument(c.text), c.quoted) << c.text;
 }
 
 TEST(CommandLine, SplitsLikeTheRunTime) {
@@ -115,6 +131,7 @@ TEST(CommandLine, SplitsLikeTheRunTime) {
         {"\"a\"\"b\"", {"a\"b"}},
         {"x\"y z\"w", {"xy zw"}},
         {"\"unclosed arg", {"unclosed arg"}},
+        {"\"D:\\\x81\x5C\" x", {"D:\\\x81\x5C", "x"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitArguments(c.line), c.arguments) << c.line;
 }
