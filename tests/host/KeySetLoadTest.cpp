@@ -99,6 +99,31 @@ TEST_F(KeySetLoad, AKeyNameThatIsNoKeyRegistersNothingAndIsSavedAgainUnchanged) 
     EXPECT_EQ(desktop.files[kKeySetFile], before);
 }
 
+TEST_F(KeySetLoad, LongPathsSavedAndLoadedOpenExactlyTheFileThatWasSaved) {
+    for (std::size_t length : {127u, 128u, 200u, 1000u}) {
+        std::string path = "C:\\";
+        while (path.size() + 5 + 4 <= length) path += "目录\\";   // 5 bytes in code page 936
+        path.append(length - 4 - path.size(), 'a');
+        path += ".exe";
+        ASSERT_EQ(path.size(), length);
+        g_hotKeyList.RemoveAll();
+        desktop.files.erase(kKeySetFile);
+        Open();
+        AddBinding(path, 0x74);
+        sim.Click(window, IDC_BTN_SAVE);
+
+        sim.DestroyWindowNow(window);   // the next start
+        g_hotKeyList.RemoveAll();
+        Open();
+        sim.opened.clear();
+        ASSERT_TRUE(desktop.PressHotKey(win::kModControl, 0x74));
+        sim.Pump();
+        ASSERT_EQ(sim.opened.size(), 1u) << length;
+        EXPECT_EQ(sim.opened[0].file, path) << length << " bytes";
+        sim.DestroyWindowNow(window);
+    }
+}
+
 TEST(KeySetFile, HugeCountsAndPositionsStayBounded) {
     IconvCodePage codePage;
     const ProfileDocument file = ProfileDocument::Parse(
