@@ -20,7 +20,8 @@ public:
 
     // Reads the bytes of a file. A file that starts with a UTF-8 or UTF-16 byte-order mark
     // is text in that encoding; its names and values are given and taken in the ANSI code
-    // page through codePage, and it is written back in its own encoding.
+    // page through codePage, and it is written back in its own encoding. The document
+    // keeps codePage, which must outlive it.
     static ProfileDocument Parse(std::string_view bytes, const AnsiCodePage& codePage);
 
     // The value of a key in the first section of that name, quotes stripped; nothing when
@@ -33,7 +34,8 @@ public:
 
     void SetString(std::string_view section, std::string_view key, std::string_view value);
 
-    // The bytes of the file, lines ending in CR LF.
+    // The bytes of the file: lines it did not write as they were read, lines it added
+    // ending in CR LF.
     std::string Serialize() const;
 
 private:
