@@ -1,7 +1,6 @@
 // A key set saved earlier is registered at start: Ctrl plus the saved key, pressed while
 // another program is in front, opens the bound file through the shell.
 #include "KeyrunnerFixture.h"
-#include "KeySetFiles.h"
 #include "OtherProgram.h"
 #include "UserInput.h"
 
@@ -11,8 +10,7 @@ namespace {
 class HotKeyOpensFileTest : public KeyrunnerTest {};
 
 TEST_F(HotKeyOpensFileTest, CtrlF5OpensTheProgramBoundToF5) {
-    const std::string marker = InstallMarker("marker.exe");
-    ASSERT_TRUE(WriteFileBytes(KeySetPath(), OneBindingKeySet("F5", marker, "marker.exe")));
+    const std::string marker = SaveOneMarkerBinding("F5");
     RunningKeyrunner& keyrunner = StartKeyrunner();
     ASSERT_TRUE(keyrunner.window) << "no main window";
     EXPECT_EQ(keyrunner.window.ListLines(),

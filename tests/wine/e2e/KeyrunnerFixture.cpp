@@ -1,5 +1,7 @@
 #include "KeyrunnerFixture.h"
 
+#include "KeySetFiles.h"
+
 #include "Polling.h"
 #include "TestPrograms.h"
 #include "TrayArea.h"
@@ -39,6 +41,13 @@ std::string KeyrunnerTest::InstallMarker(const std::string& name) {
         ADD_FAILURE() << "cannot copy " << MarkerExe() << " to " << path;
     }
     return path;
+}
+
+std::string KeyrunnerTest::SaveOneMarkerBinding(const std::string& keyName) {
+    const std::string marker = InstallMarker("marker.exe");
+    if (!WriteFileBytes(KeySetPath(), OneBindingKeySet(keyName, marker, "marker.exe")))
+        ADD_FAILURE() << "cannot write " << KeySetPath();
+    return marker;
 }
 
 size_t KeyrunnerTest::RunsOf(const std::string& markerPath) {

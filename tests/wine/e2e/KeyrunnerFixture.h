@@ -34,6 +34,9 @@ protected:
                                      const std::string& arguments = "");
     // A copy of the marker program under that name in the test's directory; its path.
     std::string InstallMarker(const std::string& name);
+    // A saved key set that binds `keyName` (identifier 1000) to a marker program called
+    // marker.exe; the marker's path.
+    std::string SaveOneMarkerBinding(const std::string& keyName);
     // Lines the marker program wrote: how often the program at that path ran.
     static size_t RunsOf(const std::string& markerPath);
     static bool WaitForRuns(const std::string& markerPath, size_t runs);

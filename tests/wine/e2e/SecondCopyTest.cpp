@@ -12,8 +12,7 @@ namespace {
 class SecondCopyTest : public KeyrunnerTest {};
 
 TEST_F(SecondCopyTest, RefusesToAddAKeyTheFirstCopyHolds) {
-    const std::string marker = InstallMarker("marker.exe");
-    ASSERT_TRUE(WriteFileBytes(KeySetPath(), OneBindingKeySet("F5", marker, "marker.exe")));
+    const std::string marker = SaveOneMarkerBinding("F5");
     RunningKeyrunner& first = StartKeyrunner();
     ASSERT_TRUE(first.window) << "no main window of the first copy";
     ASSERT_EQ(first.window.ListLines().size(), 1u);

@@ -15,8 +15,7 @@ namespace {
 class TrayIconTest : public KeyrunnerTest {};
 
 TEST_F(TrayIconTest, HiddenWindowRunsItsHotKeyAndALeftClickOnTheIconShowsIt) {
-    const std::string marker = InstallMarker("marker.exe");
-    ASSERT_TRUE(WriteFileBytes(KeySetPath(), OneBindingKeySet("F7", marker, "marker.exe")));
+    const std::string marker = SaveOneMarkerBinding("F7");
     RunningKeyrunner& keyrunner = StartKeyrunner();
     ASSERT_TRUE(keyrunner.window) << "no main window";
 
