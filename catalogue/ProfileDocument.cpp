@@ -39,26 +39,6 @@ struct Section {
     std::vector<Line> tail;   // the blank lines after it
 };
 
-// One probe through the code page: a lead byte followed by "A" converts to one unit, any
-// other byte to two. A LF after each pair keeps the answers apart.
-LeadBytes ProbeLeadBytes(const AnsiCodePage& codePage) {
-    std::string probe;
-    for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        probe += static_cast<char>(byte);
-        probe += "A\n";
-    }
-    const std::u16string units = codePage.Utf16FromAnsi(probe);
-    LeadBytes lead{};
-    int byte = 0x80;
-    std::size_t segmentStart = 0;
-    for (std::size_t i = 0; i < units.size() && byte <= 0xFF; ++i) {
-        if (units[i] != u'\n') continue;
-        lead[byte++] = i - segmentStart == 1;
-        segmentStart = i + 1;
-    }
-    return byte == 0x100 ? lead : CodePage936LeadBytes();
-}
-
 }  // namespace
 
 struct ProfileDocument::Impl {
@@ -234,7 +214,7 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes, const AnsiCodePag
     const std::string_view content = bytes.substr(markLength);
     switch (impl.encoding) {
     case TextEncoding::Ansi:
-        impl.lead = ProbeLeadBytes(codePage);
+        impl.lead = LeadBytesOf(codePage);
         impl.AddLines(content);
         break;
     case TextEncoding::Utf8:

@@ -34,12 +34,6 @@ std::string_view Trim(std::string_view text, const LeadBytes& lead) {
 
 }  // namespace
 
-LeadBytes CodePage936LeadBytes() {
-    LeadBytes lead{};
-    for (int byte = 0x81; byte <= 0xFE; ++byte) lead[byte] = true;
-    return lead;
-}
-
 bool IsProfileBlank(char c) { return (c >= '\t' && c <= '\r') || c == ' ' || c == '\x1A'; }
 
 ProfileLineParts SplitProfileLine(std::string_view line, const LeadBytes& lead) {
@@ -67,16 +61,16 @@ ProfileLineParts SplitProfileLine(std::string_view line, const LeadBytes& lead) 
         return parts;
     }
     parts.kind = ProfileLineParts::Kind::Key;
-    parts.nameEnd = lastEnd;
+    std::size_t nameEnd = lastEnd;
     if (equals != kNone) {
-        parts.nameEnd = endBeforeEquals > first ? endBeforeEquals : first;
+        nameEnd = endBeforeEquals > first ? endBeforeEquals : first;
         parts.hasValue = true;
         std::size_t valueBegin = equals + 1;
         while (valueBegin < lastEnd && IsProfileBlank(line[valueBegin])) ++valueBegin;
         parts.valueBegin = valueBegin;
         parts.valueEnd = lastEnd;
     }
-    parts.name = CutAtNul(line.substr(first, parts.nameEnd - first));
+    parts.name = CutAtNul(line.substr(first, nameEnd - first));
     return parts;
 }
 

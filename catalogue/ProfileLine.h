@@ -4,16 +4,11 @@
 // one character whatever that byte is (a CR, a LF, "=", "]", a quote), unless it is a NUL;
 // such a character is never a blank, a separator or a line end.
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Which bytes start a double-byte character. All false for UTF-8 text.
-using LeadBytes = std::array<bool, 256>;
-
-// The lead bytes of code page 936, for a file that has not been read through a code page.
-LeadBytes CodePage936LeadBytes();
+#include "platform/LeadBytes.h"   // all false for UTF-8 text
 
 // Space, tab, the other ASCII line and page controls, and ^Z (an old end-of-file mark).
 bool IsProfileBlank(char c);
@@ -29,8 +24,6 @@ struct ProfileLineParts {
     bool hasValue = false;
     std::size_t valueBegin = 0;
     std::size_t valueEnd = 0;
-    // Key lines: where the name ends in the line (before blanks and "=").
-    std::size_t nameEnd = 0;
 };
 
 // A line without its line end. A header is a line whose first non-blank character is "["

@@ -1,15 +1,10 @@
 #include "system/CommandLine.h"
 
 namespace {
-// In code page 936 a lead byte takes the next byte with it: a trail byte can be 0x5C,
-// which is then no backslash.
-bool IsLeadByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x81 && byte <= 0xFE;
-}
+bool IsLeadByte(char c, const LeadBytes& lead) { return lead[static_cast<unsigned char>(c)]; }
 }  // namespace
 
-std::vector<std::string> SplitArguments(std::string_view arguments) {
+std::vector<std::string> SplitArguments(std::string_view arguments, const LeadBytes& lead) {
     std::vector<std::string> result;
     std::size_t i = 0;
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -38,7 +33,7 @@ std::vector<std::string> SplitArguments(std::string_view arguments) {
             } else {
                 argument.append(backslashes, '\\');
                 if (backslashes != 0 || i >= arguments.size()) continue;
-                if (IsLeadByte(arguments[i]) && i + 1 < arguments.size()) argument += arguments[i++];
+                if (IsLeadByte(arguments[i], lead) && i + 1 < arguments.size()) argument += arguments[i++];
                 argument += arguments[i++];
             }
         }
@@ -47,12 +42,12 @@ std::vector<std::string> SplitArguments(std::string_view arguments) {
     return result;
 }
 
-std::string QuoteArgument(std::string_view argument) {
+std::string QuoteArgument(std::string_view argument, const LeadBytes& lead) {
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (std::size_t i = 0; i < argument.size(); ++i) {
         const char c = argument[i];
-        if (IsLeadByte(c) && i + 1 < argument.size()) {
+        if (IsLeadByte(c, lead) && i + 1 < argument.size()) {
             quoted.append(backslashes, '\\');
             backslashes = 0;
             quoted += c;

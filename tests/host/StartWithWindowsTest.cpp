@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kAdded = "恭喜你,添加成功";
 constexpr const char* kRefused = "添加失败，可能是权限问题！";
+const LeadBytes kCodePage936 = CodePage936LeadBytes();
 
 class StartWithWindows : public DialogTest {
 protected:
@@ -96,7 +97,7 @@ TEST(CommandLine, QuotedArgumentsSplitBackToTheSameText) {
         "D:\\\x81\x5C",  "D:\\\x81\x5C\\",  "\x81\x5C\"x",
     };
     for (const char* text : texts) {
-        const auto split = SplitArguments(QuoteArgument(text));
+        const auto split = SplitArguments(QuoteArgument(text, kCodePage936), kCodePage936);
         ASSERT_EQ(split.size(), 1u) << text;
         EXPECT_EQ(split[0], text);
     }
@@ -113,7 +114,7 @@ TEST(CommandLine, QuotingDoublesOnlyRealBackslashesBeforeTheClosingQuote) {
         // The trail byte 0x5C of a double-byte character is no backslash.
         {"D:\\\x81\x5C", "\"D:\\\x81\x5C\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(QuoteArgument(c.text), c.quoted) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(QuoteArgument(c.text, kCodePage936), c.quoted) << c.text;
 }
 
 TEST(CommandLine, SplitsLikeTheRunTime) {
@@ -133,7 +134,7 @@ TEST(CommandLine, SplitsLikeTheRunTime) {
         {"\"unclosed arg", {"unclosed arg"}},
         {"\"D:\\\x81\x5C\" x", {"D:\\\x81\x5C", "x"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitArguments(c.line), c.arguments) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(SplitArguments(c.line, kCodePage936), c.arguments) << c.line;
 }
 
 TEST_F(StartWithWindows, StartedByTheLogonEntryTheProgramUsesTheRecordedDirectory) {
