@@ -194,15 +194,10 @@ struct ProfileDocument::Impl {
     }
 };
 
-ProfileDocument::ProfileDocument() : m_impl(new Impl) {}
-ProfileDocument::~ProfileDocument() { delete m_impl; }
-ProfileDocument::ProfileDocument(ProfileDocument&& other) noexcept : m_impl(other.m_impl) {
-    other.m_impl = new Impl;
-}
-ProfileDocument& ProfileDocument::operator=(ProfileDocument&& other) noexcept {
-    std::swap(m_impl, other.m_impl);
-    return *this;
-}
+ProfileDocument::ProfileDocument() : m_impl(std::make_unique<Impl>()) {}
+ProfileDocument::~ProfileDocument() = default;
+ProfileDocument::ProfileDocument(ProfileDocument&&) noexcept = default;
+ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = default;
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes, const AnsiCodePage& codePage) {
     ProfileDocument document;

@@ -4,6 +4,7 @@
 // GetPrivateProfileIntA do; writing changes only the line it writes, adds a missing key at
 // the end of its section and a missing section at the end of the file, and removes nothing.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +41,5 @@ public:
 
 private:
     struct Impl;
-    Impl* m_impl;
+    std::unique_ptr<Impl> m_impl;
 };

@@ -44,6 +44,7 @@ constexpr unsigned kVkMenu = 0x12;
 constexpr unsigned kVkEscape = 0x1B;
 constexpr unsigned kVkF1 = 0x70;
 constexpr unsigned kVkF2 = 0x71;
+constexpr unsigned kVkF4 = 0x73;
 constexpr unsigned kVkF10 = 0x79;
 constexpr unsigned kVkF12 = 0x7B;
 

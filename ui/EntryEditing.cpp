@@ -80,8 +80,8 @@ void CHotKeyDlg::OnListDblClk() {
     if (MessageBox("确定删除吗?", "请确认！", win::kMbIconQuestion | win::kMbYesNo) != win::kIdYes)
         return;
     const int selected = m_platform.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS);
-    if (selected == win::kLbErr || selected < 0 ||
-        static_cast<std::size_t>(selected) >= g_hotKeyList.GetCount())
+    // LB_ERR (no selection) is negative.
+    if (selected < 0 || static_cast<std::size_t>(selected) >= g_hotKeyList.GetCount())
         return;
     m_platform.ListBoxDeleteString(GetSafeHwnd(), IDC_LIST_KEYS, selected);
     const HotKeyItem item = g_hotKeyList.GetAt(static_cast<std::size_t>(selected));

@@ -1,5 +1,7 @@
 #include "platform/sim/IconvCodePage.h"
 
+#include "catalogue/UnicodeText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
@@ -49,14 +51,8 @@ IconvCodePage::~IconvCodePage() {
 }
 
 std::string IconvCodePage::AnsiFromUtf16(std::u16string_view text) const {
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
     // One "?" for each unit that has no ANSI form.
-    return Convert(m_toAnsi, bytes, "?", [](std::size_t) { return std::size_t{2}; });
+    return Convert(m_toAnsi, BytesFromUtf16(text, false), "?", [](std::size_t) { return std::size_t{2}; });
 }
 
 std::u16string IconvCodePage::Utf16FromAnsi(std::string_view text) const {
@@ -65,10 +61,5 @@ std::u16string IconvCodePage::Utf16FromAnsi(std::string_view text) const {
         const auto byte = static_cast<unsigned char>(text[at]);
         return byte >= 0x81 && byte <= 0xFE && at + 1 < text.size() && text[at + 1] != '\0' ? 2 : 1;
     };
-    const std::string bytes = Convert(m_fromAnsi, text, std::string_view("?\0", 2), skip);
-    std::u16string out(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                       (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-    return out;
+    return Utf16FromBytes(Convert(m_fromAnsi, text, std::string_view("?\0", 2), skip), false);
 }

@@ -290,7 +290,7 @@ bool SimPlatform::HandleDialogKeys(WindowHandle dialog, const QueuedMessage& mes
     }
     if (message.message == win::kWmSysKeyDown) {
         // Alt+F4 is the window's Close.
-        if (message.wParam == 0x73 && (message.lParam & (1 << 29)))
+        if (message.wParam == win::kVkF4 && (message.lParam & (1 << 29)))
             Send(dialog, win::kWmSysCommand, kScClose, 0);
         return true;
     }
@@ -319,7 +319,7 @@ void SimPlatform::ListBoxDeleteString(WindowHandle dialog, int controlId, int in
     SimControl& list = Control(dialog, controlId);
     if (index < 0 || index >= static_cast<int>(list.items.size())) return;
     list.items.erase(list.items.begin() + index);
-    if (list.selection == index) list.selection = -1;
+    if (list.selection == index) list.selection = win::kLbErr;
     else if (list.selection > index) --list.selection;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/WinConstants.h"
 #include "platform/sim/IconvCodePage.h"
 #include "platform/sim/SimDesktop.h"
 
@@ -32,7 +33,7 @@ struct SimOpened {
 struct SimControl {
     std::string text;
     std::vector<std::string> items;   // list box lines
-    int selection = -1;               // LB_ERR when none
+    int selection = win::kLbErr;      // none
 };
 
 struct SimWindow {

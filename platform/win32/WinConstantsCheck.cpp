@@ -40,6 +40,7 @@ static_assert(win::kVkMenu == VK_MENU);
 static_assert(win::kVkEscape == VK_ESCAPE);
 static_assert(win::kVkF1 == VK_F1);
 static_assert(win::kVkF2 == VK_F2);
+static_assert(win::kVkF4 == VK_F4);
 static_assert(win::kVkF10 == VK_F10);
 static_assert(win::kVkF12 == VK_F12);
 
