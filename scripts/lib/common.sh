@@ -75,9 +75,7 @@ kr_ensure_locales() {
 
 kr_build_host() {
     kr_log "building the host target ($KR_HOST_BUILD)"
-    local benchmarks=ON
-    [ -f "$KR_ROOT/bench/CMakeLists.txt" ] || benchmarks=OFF
-    cmake -S "$KR_ROOT" -B "$KR_HOST_BUILD" -DKEYRUNNER_BENCHMARKS="$benchmarks"
+    cmake -S "$KR_ROOT" -B "$KR_HOST_BUILD" -DKEYRUNNER_BENCHMARKS=ON
     cmake --build "$KR_HOST_BUILD" -j "$KR_JOBS"
 }
 
