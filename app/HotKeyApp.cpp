@@ -9,7 +9,7 @@ CHotKeyApp::~CHotKeyApp() = default;
 
 bool CHotKeyApp::InitInstance() {
     // A start through the logon entry names the directory of the key set to use.
-    ApplyStartDirectory(platform());
+    ApplyStartDirectory(platform(), platform().LeadByteTable());
 
     CHotKeyDlg dlg(*this);
     m_pMainWnd = &dlg;

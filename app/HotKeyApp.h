@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Dialog.h"
+#include "ui/framework/Dialog.h"
 
 // The application: its whole working life is the modal run of the main dialog.
 class CHotKeyApp : public CWinApp {

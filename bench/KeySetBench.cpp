@@ -48,7 +48,7 @@ const IconvCodePage& CodePage() {
 }
 
 std::string SavedFile(int count) {
-    ProfileDocument file;
+    ProfileDocument file(CodePage());
     WriteKeySetEntries(file, BenchEntries(count));
     return file.Serialize();
 }
@@ -69,7 +69,7 @@ void BM_SaveIntoNewFile(benchmark::State& state) {
     const HotKeyList list = BenchEntries(static_cast<int>(state.range(0)));
     HeapPeak peak;
     for (auto _ : state) {
-        ProfileDocument file;
+        ProfileDocument file(CodePage());
         WriteKeySetEntries(file, list);
         benchmark::DoNotOptimize(file.Serialize());
     }

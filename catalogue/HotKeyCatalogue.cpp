@@ -10,11 +10,11 @@ namespace {
 constexpr std::int32_t kFirstNewId = 1000;
 }
 
-bool RegisterBindingHotKey(Platform& platform, WindowHandle window, std::int32_t id,
+bool RegisterBindingHotKey(HotKeyShell& hotKeys, WindowHandle window, std::int32_t id,
                            std::string_view keyName) {
     const auto virtualKey = KeyNameToVirtualKey(keyName);
     if (!virtualKey) return false;
-    return platform.RegisterGlobalHotKey(window, id, win::kModControl | win::kModNoRepeat,
+    return hotKeys.RegisterGlobalHotKey(window, id, win::kModControl | win::kModNoRepeat,
                                          *virtualKey);
 }
 
@@ -26,12 +26,12 @@ std::int32_t NewHotKeyId(const HotKeyList& list, std::int32_t addCount) {
 
 std::int32_t AddCountAfter(std::int32_t newId) { return newId - kFirstNewId + 1; }
 
-void DispatchHotKey(Platform& platform, WindowHandle owner, const HotKeyList& list,
+void DispatchHotKey(HotKeyShell& shell, WindowHandle owner, const HotKeyList& list,
                     std::int32_t id) {
     // The paths are taken first: opening a file may run a nested message loop that
     // changes the list.
     std::vector<std::string> paths;
     for (const HotKeyItem& entry : list)
         if (entry.nId == id) paths.push_back(entry.strKeyName);
-    for (const std::string& path : paths) platform.OpenWithShell(owner, path);
+    for (const std::string& path : paths) shell.OpenWithShell(owner, path);
 }

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "catalogue/HotKeyList.h"
-#include "platform/Platform.h"
+#include "platform/HotKeyShell.h"
 
 // Ctrl plus the named key, without auto-repeat, under the identifier on the window.
 // False when the name is no key name (nothing registered) or the window system refuses.
-bool RegisterBindingHotKey(Platform& platform, WindowHandle window, std::int32_t id,
+bool RegisterBindingHotKey(HotKeyShell& hotKeys, WindowHandle window, std::int32_t id,
                            std::string_view keyName);
 
 // The identifier of a new binding: 1000 plus the add count, moved up past identifiers that
@@ -20,5 +20,5 @@ std::int32_t NewHotKeyId(const HotKeyList& list, std::int32_t addCount);
 std::int32_t AddCountAfter(std::int32_t newId);
 
 // Opens, in list order, the file of every entry with the identifier.
-void DispatchHotKey(Platform& platform, WindowHandle owner, const HotKeyList& list,
+void DispatchHotKey(HotKeyShell& shell, WindowHandle owner, const HotKeyList& list,
                     std::int32_t id);

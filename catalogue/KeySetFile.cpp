@@ -57,10 +57,10 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
     return entries;
 }
 
-std::vector<HotKeyItem> ReadKeySetFile(Platform& platform) {
+std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage) {
     std::string bytes;
-    if (platform.ReadFileContent(kKeySetPath, bytes) != Platform::FileRead::Read) return {};
-    return ReadKeySetEntries(ProfileDocument::Parse(bytes, platform));
+    if (files.ReadFileContent(kKeySetPath, bytes) != FileStore::FileRead::Read) return {};
+    return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage));
 }
 
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
@@ -75,14 +75,14 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
     }
 }
 
-bool SaveKeySetFile(Platform& platform, const HotKeyList& list) {
+bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const HotKeyList& list) {
     std::string bytes;
-    const auto read = platform.ReadFileContent(kKeySetPath, bytes);
+    const auto read = files.ReadFileContent(kKeySetPath, bytes);
     // A file that is there but cannot be read is not overwritten: its lines would be lost.
-    if (read == Platform::FileRead::Failed) return false;
-    ProfileDocument file = read == Platform::FileRead::Read
-                               ? ProfileDocument::Parse(bytes, platform)
-                               : ProfileDocument();
+    if (read == FileStore::FileRead::Failed) return false;
+    ProfileDocument file = read == FileStore::FileRead::Read
+                               ? ProfileDocument::Parse(bytes, codePage)
+                               : ProfileDocument(codePage);
     WriteKeySetEntries(file, list);
-    return platform.ReplaceFileContent(kKeySetPath, file.Serialize());
+    return files.ReplaceFileContent(kKeySetPath, file.Serialize());
 }

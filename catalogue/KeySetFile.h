@@ -11,17 +11,18 @@
 
 #include "catalogue/HotKeyList.h"
 #include "catalogue/ProfileDocument.h"
-#include "platform/Platform.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/FileStore.h"
 
 inline constexpr const char* kKeySetPath = ".\\KeySet.ini";
 
 // The entries the file holds, in position order. A missing or unreadable file holds none.
 // Positions past the last "VK_n" line of the file yield nothing, whatever the count says.
 std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file);
-std::vector<HotKeyItem> ReadKeySetFile(Platform& platform);
+std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage);
 
 // Writes the count and every entry's keys into the file content; other lines stay.
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);
 // Writes the list to the key set file in one step; false, the old file untouched, when
 // the file cannot be read or replaced.
-bool SaveKeySetFile(Platform& platform, const HotKeyList& list);
+bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const HotKeyList& list);

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "catalogue/ProfileLine.h"
-#include "catalogue/UnicodeText.h"
+#include "platform/UnicodeText.h"
 
 namespace {
 
@@ -45,15 +45,15 @@ struct ProfileDocument::Impl {
     TextEncoding encoding = TextEncoding::Ansi;
     std::string byteOrderMark;
     std::string oddLastByte;   // a UTF-16 file of odd length keeps its last byte
-    const AnsiCodePage* codePage = nullptr;   // for the names and values of Unicode files
-    LeadBytes lead = CodePage936LeadBytes();
+    const AnsiCodePage* codePage;   // for the names and values of Unicode files
+    LeadBytes lead;                 // the code page's, or none for a Unicode file
     std::vector<Section> sections;
     // Folded section name -> the first section of that name; section number and folded key
     // name -> the first line of that key in the section's body.
     std::unordered_map<std::string, std::uint32_t> sectionIndex;
     std::unordered_map<std::string, std::uint32_t> keyIndex;
 
-    Impl() {
+    explicit Impl(const AnsiCodePage& ansi) : codePage(&ansi), lead(ansi.LeadByteTable()) {
         sections.emplace_back();
         sectionIndex.emplace(std::string(), 0);
     }
@@ -194,22 +194,21 @@ struct ProfileDocument::Impl {
     }
 };
 
-ProfileDocument::ProfileDocument() : m_impl(std::make_unique<Impl>()) {}
+ProfileDocument::ProfileDocument(const AnsiCodePage& codePage)
+    : m_impl(std::make_unique<Impl>(codePage)) {}
 ProfileDocument::~ProfileDocument() = default;
 ProfileDocument::ProfileDocument(ProfileDocument&&) noexcept = default;
 ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = default;
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes, const AnsiCodePage& codePage) {
-    ProfileDocument document;
+    ProfileDocument document(codePage);
     Impl& impl = *document.m_impl;
-    impl.codePage = &codePage;
     std::size_t markLength = 0;
     impl.encoding = DetectTextEncoding(bytes, markLength);
     impl.byteOrderMark = std::string(bytes.substr(0, markLength));
     const std::string_view content = bytes.substr(markLength);
     switch (impl.encoding) {
     case TextEncoding::Ansi:
-        impl.lead = LeadBytesOf(codePage);
         impl.AddLines(content);
         break;
     case TextEncoding::Utf8:

@@ -10,11 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/AnsiCodePage.h"
 
 class ProfileDocument {
 public:
-    ProfileDocument();   // an empty file
+    // An empty file whose names and values are in the code page, which must outlive it.
+    explicit ProfileDocument(const AnsiCodePage& codePage);
     ~ProfileDocument();
     ProfileDocument(ProfileDocument&&) noexcept;
     ProfileDocument& operator=(ProfileDocument&&) noexcept;

@@ -17,6 +17,13 @@
 
 namespace {
 
+const IconvCodePage& CodePage() {
+    static const IconvCodePage codePage;
+    return codePage;
+}
+
+bool IsLead(char c) { return IsLeadByte(CodePage().LeadByteTable(), c); }
+
 // A text that a write keeps as it is: ASCII from a set without line ends and NULs, and
 // double-byte characters from the range that code page 936 fills completely (their trail
 // bytes include "[", "]", "\" and letters). forName leaves out "=" and "[".
@@ -39,7 +46,7 @@ std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
     // Blanks at either end are trimmed by a read, and so are matching quotes around a value.
     const auto single = [&](std::size_t at) {
         std::size_t i = 0;
-        while (i < at) i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
+        while (i < at) i += IsLead(text[i]) ? 2 : 1;
         return i == at;
     };
     if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.insert(0, "v");
@@ -54,7 +61,7 @@ std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
 std::string Folded(const std::string& name) {
     std::string folded = name;
     for (std::size_t i = 0; i < folded.size(); ++i) {
-        if (static_cast<unsigned char>(folded[i]) >= 0x81) {
+        if (IsLead(folded[i])) {
             ++i;
             continue;
         }
@@ -72,7 +79,7 @@ void Check(bool condition, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const IconvCodePage codePage;
+    const IconvCodePage& codePage = CodePage();
     FuzzedDataProvider data(bytes, size);
 
     struct Write {

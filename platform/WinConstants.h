@@ -15,7 +15,6 @@ constexpr unsigned kWmQueryDragIcon = 0x0037;
 constexpr unsigned kWmIconEraseBkgnd = 0x0027;
 constexpr unsigned kWmSetIcon = 0x0080;
 constexpr unsigned kWmKeyDown = 0x0100;
-constexpr unsigned kWmKeyUp = 0x0101;
 constexpr unsigned kWmSysKeyDown = 0x0104;
 constexpr unsigned kWmInitDialog = 0x0110;
 constexpr unsigned kWmCommand = 0x0111;
@@ -38,9 +37,6 @@ constexpr unsigned kLbnDblClk = 2;
 constexpr unsigned kVkBack = 0x08;
 constexpr unsigned kVkTab = 0x09;
 constexpr unsigned kVkReturn = 0x0D;
-constexpr unsigned kVkShift = 0x10;
-constexpr unsigned kVkControl = 0x11;
-constexpr unsigned kVkMenu = 0x12;
 constexpr unsigned kVkEscape = 0x1B;
 constexpr unsigned kVkF1 = 0x70;
 constexpr unsigned kVkF2 = 0x71;
@@ -86,14 +82,10 @@ constexpr int kSmCyIcon = 12;
 
 // Open-file dialog flags.
 constexpr unsigned kOfnOverwritePrompt = 0x00000002;
-constexpr unsigned kOfnHideReadOnly = 0x00000004;
 constexpr unsigned kOfnNoDereferenceLinks = 0x00100000;
 
 // Registry answers.
 constexpr long kErrorSuccess = 0;
 constexpr long kErrorAccessDenied = 5;
-
-// Control identifier of controls that have none.
-constexpr int kIdcStatic = -1;
 
 }  // namespace win

@@ -1,9 +1,5 @@
 #include "system/CommandLine.h"
 
-namespace {
-bool IsLeadByte(char c, const LeadBytes& lead) { return lead[static_cast<unsigned char>(c)]; }
-}  // namespace
-
 std::vector<std::string> SplitArguments(std::string_view arguments, const LeadBytes& lead) {
     std::vector<std::string> result;
     std::size_t i = 0;
@@ -33,7 +29,7 @@ std::vector<std::string> SplitArguments(std::string_view arguments, const LeadBy
             } else {
                 argument.append(backslashes, '\\');
                 if (backslashes != 0 || i >= arguments.size()) continue;
-                if (IsLeadByte(arguments[i], lead) && i + 1 < arguments.size()) argument += arguments[i++];
+                if (IsLeadByte(lead, arguments[i]) && i + 1 < arguments.size()) argument += arguments[i++];
                 argument += arguments[i++];
             }
         }
@@ -47,7 +43,7 @@ std::string QuoteArgument(std::string_view argument, const LeadBytes& lead) {
     std::size_t backslashes = 0;
     for (std::size_t i = 0; i < argument.size(); ++i) {
         const char c = argument[i];
-        if (IsLeadByte(c, lead) && i + 1 < argument.size()) {
+        if (IsLeadByte(lead, c) && i + 1 < argument.size()) {
             quoted.append(backslashes, '\\');
             backslashes = 0;
             quoted += c;

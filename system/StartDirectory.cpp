@@ -2,17 +2,16 @@
 
 #include "system/CommandLine.h"
 
-std::optional<std::string> LogonCommand(Platform& platform) {
-    const auto program = platform.ModuleFileName();
-    const auto directory = platform.CurrentDirectory();
+std::optional<std::string> LogonCommand(ProcessAndRegistry& process, const LeadBytes& lead) {
+    const auto program = process.ModuleFileName();
+    const auto directory = process.CurrentDirectory();
     if (!program || !directory || program->empty() || directory->empty()) return std::nullopt;
-    const LeadBytes lead = LeadBytesOf(platform);
     return QuoteArgument(*program, lead) + " " + QuoteArgument(*directory, lead);
 }
 
-void ApplyStartDirectory(Platform& platform) {
-    const auto arguments = SplitArguments(platform.CommandLineArguments(), LeadBytesOf(platform));
+void ApplyStartDirectory(ProcessAndRegistry& process, const LeadBytes& lead) {
+    const auto arguments = SplitArguments(process.CommandLineArguments(), lead);
     if (arguments.size() != 1 || arguments.front().empty()) return;
-    if (platform.DirectoryExists(arguments.front()))
-        platform.ChangeCurrentDirectory(arguments.front());
+    if (process.DirectoryExists(arguments.front()))
+        process.ChangeCurrentDirectory(arguments.front());
 }

@@ -2,13 +2,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/LeadBytes.h"
+#include "platform/ProcessAndRegistry.h"
 
 // The command the logon start entry runs: the quoted path of the running executable and,
 // quoted, the current directory, where the user's key set lies. Nothing when either
 // cannot be had.
-std::optional<std::string> LogonCommand(Platform& platform);
+std::optional<std::string> LogonCommand(ProcessAndRegistry& process, const LeadBytes& lead);
 
 // Started with one argument that names an existing directory (as the logon entry starts
 // it), makes that the current directory. Any other start changes nothing.
-void ApplyStartDirectory(Platform& platform);
+void ApplyStartDirectory(ProcessAndRegistry& process, const LeadBytes& lead);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Dialog.h"
+#include "ui/framework/Dialog.h"
 
 // The about box, from the system menu. It has nothing to exchange and no handlers.
 class CAboutDlg : public CDialog {

@@ -100,7 +100,7 @@ std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t) {
 }
 
 void CHotKeyDlg::LoadKeySet() {
-    for (const HotKeyItem& item : ReadKeySetFile(m_platform)) {
+    for (const HotKeyItem& item : ReadKeySetFile(m_platform, m_platform)) {
         m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
         g_hotKeyList.AddTail(item);
         RegisterBindingHotKey(m_platform, GetSafeHwnd(), item.nId, item.strHotKey);
@@ -108,7 +108,7 @@ void CHotKeyDlg::LoadKeySet() {
 }
 
 void CHotKeyDlg::SaveKeySet() {
-    if (SaveKeySetFile(m_platform, g_hotKeyList))
+    if (SaveKeySetFile(m_platform, m_platform, g_hotKeyList))
         AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
     else
         AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");

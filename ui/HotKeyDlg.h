@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Dialog.h"
-#include "platform/MessageMap.h"
+#include "ui/framework/Dialog.h"
+#include "ui/framework/MessageMap.h"
 
 // The private message of the notification-area icon.
 inline constexpr unsigned WM_TRAYNOTIFY = win::kWmApp + 1000;

@@ -12,7 +12,7 @@
 #include "catalogue/KeySetFile.h"
 #include "platform/win32/Win32Platform.h"
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ double ProfileFunctionsSave(const HotKeyList& list, const char* path) {
 double CodecSave(Win32Platform& platform, const HotKeyList& list) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
-    const bool saved = SaveKeySetFile(platform, list);
+    const bool saved = SaveKeySetFile(platform, platform, list);
     QueryPerformanceCounter(&end);
     if (!saved) std::printf("our save failed\n");
     return Seconds(start, end);

@@ -1,6 +1,6 @@
 #include "platform/sim/IconvCodePage.h"
 
-#include "catalogue/UnicodeText.h"
+#include "platform/UnicodeText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,9 +57,8 @@ std::string IconvCodePage::AnsiFromUtf16(std::u16string_view text) const {
 
 std::u16string IconvCodePage::Utf16FromAnsi(std::string_view text) const {
     // A lead byte takes its trail byte with it into one "?", unless the trail is a NUL.
-    const auto skip = [text](std::size_t at) -> std::size_t {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        return byte >= 0x81 && byte <= 0xFE && at + 1 < text.size() && text[at + 1] != '\0' ? 2 : 1;
+    const auto skip = [this, text](std::size_t at) -> std::size_t {
+        return IsLeadByte(m_leadBytes, text[at]) && at + 1 < text.size() && text[at + 1] != '\0' ? 2 : 1;
     };
     return Utf16FromBytes(Convert(m_fromAnsi, text, std::string_view("?\0", 2), skip), false);
 }

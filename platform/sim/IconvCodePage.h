@@ -5,7 +5,7 @@
 
 #include <iconv.h>
 
-#include "platform/Platform.h"
+#include "platform/AnsiCodePage.h"
 
 class IconvCodePage : public AnsiCodePage {
 public:
@@ -16,8 +16,10 @@ public:
 
     std::string AnsiFromUtf16(std::u16string_view text) const override;
     std::u16string Utf16FromAnsi(std::string_view text) const override;
+    const LeadBytes& LeadByteTable() const override { return m_leadBytes; }
 
 private:
     iconv_t m_toAnsi;
     iconv_t m_fromAnsi;
+    LeadBytes m_leadBytes = CodePage936LeadBytes();
 };

@@ -3,29 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/Dialog.h"
 #include "platform/WinConstants.h"
 
 namespace {
 
 constexpr unsigned kScClose = 0xF060;
-
-// Tab order and default push button of the forms the program shows.
-struct SimForm {
-    std::vector<int> tabOrder;
-    std::vector<int> buttons;
-    int defaultButton;
-};
-
-const SimForm* FormOf(int templateId) {
-    static const SimForm mainForm{{1003, 1008, 1005, 1002, 1016, 1004, 1006, 1013, 1017},
-                                  {1008, 1005, 1002, 1016, 1013, 1017},
-                                  1016};
-    static const SimForm aboutForm{{win::kIdOk}, {win::kIdOk}, win::kIdOk};
-    if (templateId == 102) return &mainForm;
-    if (templateId == 100) return &aboutForm;
-    return nullptr;
-}
 
 std::uintptr_t CommandParam(int controlId, unsigned code) {
     return (static_cast<std::uintptr_t>(code) << 16) |
@@ -41,7 +23,12 @@ SimPlatform::SimPlatform(SimDesktop& desktop_, std::string moduleFileName_)
 
 // ---- what a test drives -------------------------------------------------------------
 
-WindowHandle SimPlatform::CreateDialogWindow(CDialog& dialog, int templateId, WindowHandle owner) {
+const SimForm* SimPlatform::FormOf(int templateId) const {
+    const auto it = forms.find(templateId);
+    return it == forms.end() || it->second.tabOrder.empty() ? nullptr : &it->second;
+}
+
+WindowHandle SimPlatform::CreateDialogWindow(DialogClient& dialog, int templateId, WindowHandle owner) {
     const WindowHandle handle = desktop.NewWindowHandle();
     SimWindow& window = windows[handle];
     window.dialog = &dialog;
@@ -55,7 +42,7 @@ WindowHandle SimPlatform::CreateDialogWindow(CDialog& dialog, int templateId, Wi
     return handle;
 }
 
-WindowHandle SimPlatform::OpenDialog(CDialog& dialog, int templateId) {
+WindowHandle SimPlatform::OpenDialog(DialogClient& dialog, int templateId) {
     return CreateDialogWindow(dialog, templateId, 0);
 }
 
@@ -119,7 +106,7 @@ void SimPlatform::Dispatch(const QueuedMessage& message) {
     const auto it = windows.find(message.window);
     if (it == windows.end()) return;
     // Messages go through the pre-translation of the dialog that runs the loop.
-    CDialog* dialog = it->second.dialog;
+    DialogClient* dialog = it->second.dialog;
     if (dialog && dialog->PreTranslateMessage(message)) return;
     Send(message.window, message.message, message.wParam, message.lParam);
 }
@@ -243,7 +230,7 @@ int SimPlatform::ShowMessageBox(WindowHandle owner, const std::string& text, con
     return answer(box);
 }
 
-int SimPlatform::RunModal(CDialog& dialog, int templateId, WindowHandle owner) {
+int SimPlatform::RunModal(DialogClient& dialog, int templateId, WindowHandle owner) {
     const WindowHandle handle = CreateDialogWindow(dialog, templateId, owner);
     windows[handle].inModalLoop = true;
     while (!Window(handle).ended && PumpOne()) {

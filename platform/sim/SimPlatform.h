@@ -36,8 +36,15 @@ struct SimControl {
     int selection = win::kLbErr;      // none
 };
 
+// Tab order and default push button of a dialog template, as its resource script gives them.
+struct SimForm {
+    std::vector<int> tabOrder;
+    std::vector<int> buttons;
+    int defaultButton = 0;
+};
+
 struct SimWindow {
-    CDialog* dialog = nullptr;
+    DialogClient* dialog = nullptr;
     int templateId = 0;
     WindowHandle owner = 0;
     bool visible = true;
@@ -81,9 +88,11 @@ public:
     std::string moduleFileName;
     std::string currentDirectory = "C:\\Tools";
     std::string commandLine;
+    // The executable's resources and the system's metrics, as the test describes them.
+    std::map<int, SimForm> forms;   // by template; a template without one has no controls
     std::map<unsigned, std::string> stringResources;
-    std::set<unsigned> iconResources{128, 135, 140};
-    std::map<int, int> systemMetrics{{11, 32}, {12, 32}};
+    std::set<unsigned> iconResources;
+    std::map<int, int> systemMetrics;
     bool modifierDown = false;
 
     std::vector<SimOpened> opened;
@@ -108,7 +117,7 @@ public:
     std::optional<int> focusControl;
 
     // Opens a dialog without a modal loop, for driving its handlers directly.
-    WindowHandle OpenDialog(CDialog& dialog, int templateId);
+    WindowHandle OpenDialog(DialogClient& dialog, int templateId);
     SimWindow& Window(WindowHandle window);
     // Destroys a window at once (WM_DESTROY, its hotkeys end), as when its process ends.
     void DestroyWindowNow(WindowHandle window) { Destroy(window); }
@@ -141,7 +150,7 @@ public:
     bool ReplaceFileContent(const std::string& path, const std::string& content) override;
     int ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
                        unsigned type) override;
-    int RunModal(CDialog& dialog, int templateId, WindowHandle owner) override;
+    int RunModal(DialogClient& dialog, int templateId, WindowHandle owner) override;
     void EndModal(WindowHandle dialog, int result) override;
     bool HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) override;
     std::string ControlText(WindowHandle dialog, int controlId) override;
@@ -179,6 +188,7 @@ public:
     void CloseRegistryKey(RegistryKey key) override;
     std::string AnsiFromUtf16(std::u16string_view text) const override;
     std::u16string Utf16FromAnsi(std::string_view text) const override;
+    const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
 
     static constexpr unsigned kTaskbarCreated = 0xC0DE;
 
@@ -191,7 +201,8 @@ private:
     void Dispatch(const QueuedMessage& message);
     bool PumpOne();
     void Destroy(WindowHandle window);
-    WindowHandle CreateDialogWindow(CDialog& dialog, int templateId, WindowHandle owner);
+    WindowHandle CreateDialogWindow(DialogClient& dialog, int templateId, WindowHandle owner);
+    const SimForm* FormOf(int templateId) const;
     void DestroyEndedWindows();
 
     IconvCodePage m_codePage;

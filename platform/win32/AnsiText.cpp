@@ -1,12 +1,10 @@
 #include "platform/win32/AnsiText.h"
 
-#include <windows.h>
-
 namespace {
 
 // The byte after the character that starts at `at`.
-std::size_t NextCharacter(std::string_view text, std::size_t at) {
-    if (IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size()) return at + 2;
+std::size_t NextCharacter(std::string_view text, std::size_t at, const LeadBytes& lead) {
+    if (IsLeadByte(lead, text[at]) && at + 1 < text.size()) return at + 2;
     return at + 1;
 }
 
@@ -15,9 +13,9 @@ bool IsBlank(char c) {
 }
 
 // Where the file name starts: after the last '\' or '/', or after a drive's colon.
-std::size_t FileNameStart(std::string_view path) {
+std::size_t FileNameStart(std::string_view path, const LeadBytes& lead) {
     std::size_t start = 0;
-    for (std::size_t at = 0; at < path.size(); at = NextCharacter(path, at)) {
+    for (std::size_t at = 0; at < path.size(); at = NextCharacter(path, at, lead)) {
         const char c = path[at];
         if (c == '\\' || c == '/' || (c == ':' && at == 1)) start = at + 1;
     }
@@ -25,21 +23,21 @@ std::size_t FileNameStart(std::string_view path) {
 }
 
 // The position of the file name's last '.', or npos.
-std::size_t ExtensionStart(std::string_view path) {
+std::size_t ExtensionStart(std::string_view path, const LeadBytes& lead) {
     std::size_t dot = std::string_view::npos;
-    for (std::size_t at = FileNameStart(path); at < path.size(); at = NextCharacter(path, at))
+    for (std::size_t at = FileNameStart(path, lead); at < path.size(); at = NextCharacter(path, at, lead))
         if (path[at] == '.') dot = at;
     return dot;
 }
 
 }  // namespace
 
-std::string_view ArgumentsAfterProgramName(std::string_view commandLine) {
+std::string_view ArgumentsAfterProgramName(std::string_view commandLine, const LeadBytes& lead) {
     std::size_t at = 0;
     if (!commandLine.empty() && commandLine[0] == '"') {
         at = 1;
         while (at < commandLine.size() && commandLine[at] != '"')
-            at = NextCharacter(commandLine, at);
+            at = NextCharacter(commandLine, at, lead);
         if (at < commandLine.size()) ++at;
     } else {
         while (at < commandLine.size() && static_cast<unsigned char>(commandLine[at]) > ' ') ++at;
@@ -48,20 +46,20 @@ std::string_view ArgumentsAfterProgramName(std::string_view commandLine) {
     return commandLine.substr(at);
 }
 
-std::string TitleFromModulePath(std::string_view path) {
-    const std::size_t start = FileNameStart(path);
-    const std::size_t dot = ExtensionStart(path);
+std::string TitleFromModulePath(std::string_view path, const LeadBytes& lead) {
+    const std::size_t start = FileNameStart(path, lead);
+    const std::size_t dot = ExtensionStart(path, lead);
     return std::string(path.substr(start, dot == std::string_view::npos ? path.npos : dot - start));
 }
 
-std::string HelpPathFromModulePath(std::string_view path) {
-    const std::size_t dot = ExtensionStart(path);
+std::string HelpPathFromModulePath(std::string_view path, const LeadBytes& lead) {
+    const std::size_t dot = ExtensionStart(path, lead);
     return std::string(path.substr(0, dot)) + ".HLP";
 }
 
-std::string NulSeparatedFilter(std::string_view fields) {
+std::string NulSeparatedFilter(std::string_view fields, const LeadBytes& lead) {
     std::string filter(fields);
-    for (std::size_t at = 0; at < filter.size(); at = NextCharacter(filter, at))
+    for (std::size_t at = 0; at < filter.size(); at = NextCharacter(filter, at, lead))
         if (filter[at] == '|') filter[at] = '\0';
     filter.push_back('\0');
     return filter;

@@ -6,17 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/LeadBytes.h"
+
 // What follows the program name on a command line, as the run time hands it to WinMain:
 // a quoted name runs to its closing quote, any other to the first blank; the blanks after
 // it are skipped.
-std::string_view ArgumentsAfterProgramName(std::string_view commandLine);
+std::string_view ArgumentsAfterProgramName(std::string_view commandLine, const LeadBytes& lead);
 
 // The file name of a path, without folder and extension: the application title.
-std::string TitleFromModulePath(std::string_view path);
+std::string TitleFromModulePath(std::string_view path, const LeadBytes& lead);
 
 // The path with its extension replaced by ".HLP" (appended when it has none).
-std::string HelpPathFromModulePath(std::string_view path);
+std::string HelpPathFromModulePath(std::string_view path, const LeadBytes& lead);
 
 // The '|'-separated filter fields as the open-file dialog takes them: each field ends in
 // a NUL and the whole in a second one.
-std::string NulSeparatedFilter(std::string_view fields);
+std::string NulSeparatedFilter(std::string_view fields, const LeadBytes& lead);

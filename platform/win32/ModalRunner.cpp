@@ -1,12 +1,10 @@
 #include "platform/win32/ModalRunner.h"
 
-#include "platform/Dialog.h"
 
-// After our own headers: <windows.h> makes MessageBox a macro.
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 struct ModalRunner::ActiveRun {
-    CDialog& dialog;
+    DialogClient& dialog;
     ActiveRun* outer;
     HWND window = nullptr;   // known from WM_INITDIALOG on
     bool ended = false;
@@ -84,7 +82,7 @@ void PumpUntilEnded(const ModalRunner::ActiveRun& run) {
 
 }  // namespace
 
-int ModalRunner::Run(CDialog& dialog, int templateId, WindowHandle ownerHandle) {
+int ModalRunner::Run(DialogClient& dialog, int templateId, WindowHandle ownerHandle) {
     const HWND owner = reinterpret_cast<HWND>(ownerHandle);
     const bool enableOwnerAfter = owner && IsWindowEnabled(owner);
     if (enableOwnerAfter) EnableWindow(owner, FALSE);

@@ -4,7 +4,7 @@
 // dialog's PreTranslateMessage, and an end flag per run so that runs can nest (the about
 // box runs inside a handler of the main dialog).
 
-#include "platform/Platform.h"
+#include "platform/DialogClient.h"
 
 class ModalRunner {
 public:
@@ -13,7 +13,7 @@ public:
     ModalRunner& operator=(const ModalRunner&) = delete;
 
     // The dialog's result, or -1 when the template could not be made into a window.
-    int Run(CDialog& dialog, int templateId, WindowHandle owner);
+    int Run(DialogClient& dialog, int templateId, WindowHandle owner);
     // Ends the run of that window once the message being handled returns; a window that
     // is not running modally is left alone.
     void End(WindowHandle dialog, int result);

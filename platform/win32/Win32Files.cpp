@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 namespace {
 

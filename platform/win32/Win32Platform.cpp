@@ -3,13 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Dialog.h"
 #include "platform/win32/AnsiText.h"
-
-// After our own headers: <windows.h> makes MessageBox a macro.
-#include <windows.h>
-#include <commdlg.h>
-#include <shellapi.h>
+#include "platform/win32/WindowsApi.h"
 
 static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the shell takes the first form of the record");
 
@@ -31,7 +26,11 @@ bool MayBeCut(int copied, std::size_t bufferSize) {
 
 }  // namespace
 
-Win32Platform::Win32Platform() = default;
+// The system's lead bytes, asked once: every parse and command line after uses the table.
+Win32Platform::Win32Platform() {
+    for (int byte = 0; byte < 256; ++byte)
+        m_leadBytes[byte] = IsDBCSLeadByte(static_cast<BYTE>(byte)) != FALSE;
+}
 Win32Platform::~Win32Platform() = default;
 
 bool Win32Platform::RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
@@ -80,7 +79,7 @@ int Win32Platform::ShowMessageBox(WindowHandle owner, const std::string& text, c
     return MessageBoxA(Hwnd(owner), text.c_str(), caption, type);
 }
 
-int Win32Platform::RunModal(CDialog& dialog, int templateId, WindowHandle owner) {
+int Win32Platform::RunModal(DialogClient& dialog, int templateId, WindowHandle owner) {
     return m_modal.Run(dialog, templateId, owner);
 }
 
@@ -161,7 +160,7 @@ bool Win32Platform::AppendAboutToSystemMenu(WindowHandle window, unsigned comman
 }
 
 std::optional<OpenFileAnswer> Win32Platform::RunOpenFileDialog(const OpenFileRequest& request) {
-    const std::string filter = NulSeparatedFilter(request.filter);
+    const std::string filter = NulSeparatedFilter(request.filter, m_leadBytes);
     std::vector<char> file(32 * 1024, '\0');
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -181,7 +180,7 @@ std::optional<OpenFileAnswer> Win32Platform::RunOpenFileDialog(const OpenFileReq
 void Win32Platform::ShowHelp(WindowHandle window) {
     const std::optional<std::string> module = ModuleFileName();
     if (!module) return;
-    WinHelpA(Hwnd(window), HelpPathFromModulePath(*module).c_str(), HELP_FINDER, 0);
+    WinHelpA(Hwnd(window), HelpPathFromModulePath(*module, m_leadBytes).c_str(), HELP_FINDER, 0);
 }
 
 bool Win32Platform::AnyModifierDown() {
@@ -235,7 +234,7 @@ std::string Win32Platform::LoadStringResource(unsigned id) {
 
 std::string Win32Platform::ApplicationTitle() {
     const std::optional<std::string> module = ModuleFileName();
-    return module ? TitleFromModulePath(*module) : std::string();
+    return module ? TitleFromModulePath(*module, m_leadBytes) : std::string();
 }
 
 std::optional<std::string> Win32Platform::ModuleFileName() {
@@ -277,7 +276,7 @@ bool Win32Platform::DirectoryExists(const std::string& path) {
 }
 
 std::string Win32Platform::CommandLineArguments() {
-    return std::string(ArgumentsAfterProgramName(GetCommandLineA()));
+    return std::string(ArgumentsAfterProgramName(GetCommandLineA(), m_leadBytes));
 }
 
 void Win32Platform::ExitProcessNow(int status) { std::exit(status); }

@@ -1,6 +1,6 @@
 #pragma once
-// Platform on the real Win32 calls. This header stays free of <windows.h>, so that the
-// portable headers included beside it keep their names (MessageBox is a macro there).
+// Platform on the real Win32 calls. This header stays free of <windows.h>: the program's
+// entry and the Wine tests include it beside portable headers.
 
 #include <map>
 #include <memory>
@@ -17,6 +17,7 @@ public:
 
     std::string AnsiFromUtf16(std::u16string_view text) const override;
     std::u16string Utf16FromAnsi(std::string_view text) const override;
+    const LeadBytes& LeadByteTable() const override { return m_leadBytes; }
 
     bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                               unsigned virtualKey) override;
@@ -33,7 +34,7 @@ public:
     int ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
                        unsigned type) override;
 
-    int RunModal(CDialog& dialog, int templateId, WindowHandle owner) override;
+    int RunModal(DialogClient& dialog, int templateId, WindowHandle owner) override;
     void EndModal(WindowHandle dialog, int result) override;
     bool HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) override;
 
@@ -79,6 +80,7 @@ public:
 private:
     struct OpenPaint;   // the PAINTSTRUCT of one BeginPaint, until its EndPaint
 
+    LeadBytes m_leadBytes{};
     ModalRunner m_modal;
     std::map<PaintContext, std::unique_ptr<OpenPaint>> m_paints;
     unsigned m_taskbarCreated = 0;   // registered on first use

@@ -1,6 +1,6 @@
 #include "platform/win32/Win32Platform.h"
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 long Win32Platform::CreateMachineKey(const std::string& subKey, RegistryKey& key) {
     HKEY opened = nullptr;

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 std::string Win32Platform::AnsiFromUtf16(std::u16string_view text) const {
     if (text.empty() || text.size() > INT_MAX) return {};

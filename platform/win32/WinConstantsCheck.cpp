@@ -2,9 +2,7 @@
 
 #include "platform/WinConstants.h"
 
-#include <windows.h>
-#include <commdlg.h>
-#include <shellapi.h>
+#include "platform/win32/WindowsApi.h"
 
 static_assert(win::kWmDestroy == WM_DESTROY);
 static_assert(win::kWmPaint == WM_PAINT);
@@ -13,7 +11,6 @@ static_assert(win::kWmQueryDragIcon == WM_QUERYDRAGICON);
 static_assert(win::kWmIconEraseBkgnd == WM_ICONERASEBKGND);
 static_assert(win::kWmSetIcon == WM_SETICON);
 static_assert(win::kWmKeyDown == WM_KEYDOWN);
-static_assert(win::kWmKeyUp == WM_KEYUP);
 static_assert(win::kWmSysKeyDown == WM_SYSKEYDOWN);
 static_assert(win::kWmInitDialog == WM_INITDIALOG);
 static_assert(win::kWmCommand == WM_COMMAND);
@@ -34,9 +31,6 @@ static_assert(win::kLbnDblClk == LBN_DBLCLK);
 static_assert(win::kVkBack == VK_BACK);
 static_assert(win::kVkTab == VK_TAB);
 static_assert(win::kVkReturn == VK_RETURN);
-static_assert(win::kVkShift == VK_SHIFT);
-static_assert(win::kVkControl == VK_CONTROL);
-static_assert(win::kVkMenu == VK_MENU);
 static_assert(win::kVkEscape == VK_ESCAPE);
 static_assert(win::kVkF1 == VK_F1);
 static_assert(win::kVkF2 == VK_F2);
@@ -74,11 +68,9 @@ static_assert(win::kSmCxIcon == SM_CXICON);
 static_assert(win::kSmCyIcon == SM_CYICON);
 
 static_assert(win::kOfnOverwritePrompt == OFN_OVERWRITEPROMPT);
-static_assert(win::kOfnHideReadOnly == OFN_HIDEREADONLY);
 static_assert(win::kOfnNoDereferenceLinks == OFN_NODEREFERENCELINKS);
 
 static_assert(win::kErrorSuccess == ERROR_SUCCESS);
 static_assert(win::kErrorAccessDenied == ERROR_ACCESS_DENIED);
 
 // IDC_STATIC lives in the resource headers (winres.h), not in <windows.h>: it is -1 there.
-static_assert(win::kIdcStatic == -1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyrunnerResources.h"
 #include "app/HotKeyApp.h"
 #include "catalogue/HotKeyList.h"
 #include "platform/sim/SimPlatform.h"
@@ -18,7 +19,7 @@ inline constexpr const char* kKeySetFile = "C:\\Tools\\KeySet.ini";
 class DialogTest : public ::testing::Test {
 protected:
     DialogTest() : sim(desktop) {
-        sim.stringResources[IDS_ABOUTBOX] = "关于 Keyrunner(&A)...";
+        DescribeKeyrunnerResources(sim);
         g_hotKeyList.RemoveAll();
     }
     ~DialogTest() override { g_hotKeyList.RemoveAll(); }

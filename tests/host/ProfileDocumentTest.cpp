@@ -163,7 +163,7 @@ TEST_F(Profile, AWriteChangesOnlyTheLineItWrites) {
 
 TEST_F(Profile, ANewDocumentTakesManyKeysInFileOrder) {
     const auto keyName = [](int i) { return std::string(1, 'F').append(std::to_string(2 + i % 11)); };
-    ProfileDocument file;
+    ProfileDocument file(codePage);
     for (int i = 0; i < 10000; ++i) {
         file.SetString("VK", "VK_" + std::to_string(i), keyName(i));
         file.SetString("KeyName", keyName(i), "path " + std::to_string(i));
@@ -208,7 +208,7 @@ const std::string kTwoEntriesFile =
     "[KeyDesc]\r\nF2=文件：editor.exe   热键：F2\r\nF7=文件：记事本.lnk   热键：F7\r\n";
 
 TEST_F(Profile, KeySetSaveWritesTheTwoEntryFileByteForByteAndSavesAgainUnchanged) {
-    ProfileDocument file;
+    ProfileDocument file(codePage);
     WriteKeySetEntries(file, ListOf(kTwoEntries));
     ASSERT_EQ(file.Serialize(), kTwoEntriesFile);
 
@@ -238,7 +238,7 @@ TEST_F(Profile, KeySetTextsOf200And1000BytesLoadBackWhole) {
         path.resize(length, 'x');
         const std::string line = "文件：" + std::string(length - 20, 'n') + "   热键：F5";
         const std::vector<HotKeyItem> entries{Entry(1000, path, "F5", line)};
-        ProfileDocument file;
+        ProfileDocument file(codePage);
         WriteKeySetEntries(file, ListOf(entries));
         ExpectSameEntries(ReadKeySetEntries(Parse(file.Serialize())), entries);
     }

@@ -145,14 +145,14 @@ TEST_F(StartWithWindows, StartedByTheLogonEntryTheProgramUsesTheRecordedDirector
         desktop.directories.insert(known);
         sim.currentDirectory = directory;
         sim.moduleFileName = "C:\\Tools\\Keyrunner.exe";
-        const auto command = LogonCommand(sim);
+        const auto command = LogonCommand(sim, sim.LeadByteTable());
         ASSERT_TRUE(command);
         // Windows starts the program with the rest of the command as its arguments.
         const std::string program = "\"C:\\Tools\\Keyrunner.exe\"";
         ASSERT_EQ(command->rfind(program, 0), 0u);
         sim.commandLine = command->substr(program.size());
         sim.currentDirectory = "C:\\Windows\\System32";
-        ApplyStartDirectory(sim);
+        ApplyStartDirectory(sim, sim.LeadByteTable());
         EXPECT_EQ(sim.currentDirectory, directory);
     }
 }
@@ -163,7 +163,7 @@ TEST_F(StartWithWindows, OtherStartsLeaveTheCurrentDirectory) {
     for (const char* line : commandLines) {
         sim.currentDirectory = "C:\\Start";
         sim.commandLine = line;
-        ApplyStartDirectory(sim);
+        ApplyStartDirectory(sim, sim.LeadByteTable());
         EXPECT_EQ(sim.currentDirectory, "C:\\Start") << line;
     }
 }

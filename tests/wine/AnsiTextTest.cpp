@@ -6,8 +6,15 @@
 #include <string>
 
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/Win32Platform.h"
 
 namespace {
+
+// The lead bytes as the running system gives them to the platform.
+const LeadBytes& SystemLeadBytes() {
+    static const Win32Platform platform;
+    return platform.LeadByteTable();
+}
 
 struct TextCase {
     const char* input;
@@ -30,7 +37,7 @@ TEST(AnsiTextTest, ArgumentsFollowTheProgramName) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.input);
-        EXPECT_EQ(ArgumentsAfterProgramName(c.input), c.expected);
+        EXPECT_EQ(ArgumentsAfterProgramName(c.input, SystemLeadBytes()), c.expected);
     }
 }
 
@@ -48,7 +55,7 @@ TEST(AnsiTextTest, TitleIsTheFileNameWithoutFolderAndExtension) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.input);
-        EXPECT_EQ(TitleFromModulePath(c.input), c.expected);
+        EXPECT_EQ(TitleFromModulePath(c.input, SystemLeadBytes()), c.expected);
     }
 }
 
@@ -60,7 +67,7 @@ TEST(AnsiTextTest, HelpFileTakesThePlaceOfTheExtension) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.input);
-        EXPECT_EQ(HelpPathFromModulePath(c.input), c.expected);
+        EXPECT_EQ(HelpPathFromModulePath(c.input, SystemLeadBytes()), c.expected);
     }
 }
 
@@ -73,7 +80,7 @@ TEST(AnsiTextTest, FilterFieldsEndInNuls) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.input);
-        EXPECT_EQ(NulSeparatedFilter(c.input), c.expected);
+        EXPECT_EQ(NulSeparatedFilter(c.input, SystemLeadBytes()), c.expected);
     }
 }
 

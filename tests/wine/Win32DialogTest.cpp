@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dialog.h"
+#include "ui/framework/Dialog.h"
 #include "platform/win32/Win32Platform.h"
 #include "tests/wine/Win32PlatformTestResources.h"
 

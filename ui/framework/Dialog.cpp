@@ -1,4 +1,4 @@
-#include "platform/Dialog.h"
+#include "ui/framework/Dialog.h"
 
 int CWinApp::AfxMessageBox(const std::string& text, unsigned type) {
     if ((type & win::kMbIconMask) == 0) type |= win::kMbIconExclamation;

@@ -1,4 +1,4 @@
-#include "catalogue/UnicodeText.h"
+#include "platform/UnicodeText.h"
 
 namespace {
 

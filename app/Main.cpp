@@ -1,10 +1,8 @@
-// The program's entry: the one application object and the call into its start-up.
+// The program's entry: the one application object and the call into its start-up. A GUI
+// program may start at main: MinGW's start-up calls it, MSVC is told to (see CMakeLists).
 
 #include "app/HotKeyApp.h"
 #include "platform/win32/Win32Platform.h"
-
-// After our own headers: <windows.h> makes MessageBox a macro.
-#include <windows.h>
 
 namespace {
 
@@ -19,7 +17,7 @@ Application theApplication;
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int main() {
     // Start-up returns FALSE once the main dialog's run is over: the application ends.
     theApplication.app.InitInstance();
     return 0;

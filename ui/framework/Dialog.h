@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/DialogClient.h"
 #include "platform/Platform.h"
 #include "platform/WinConstants.h"
 
@@ -47,10 +48,10 @@ public:
 
 void DDX_Text(CDataExchange& exchange, int controlId, std::string& member);
 
-class CDialog {
+class CDialog : public DialogClient {
 public:
     CDialog(CWinApp& app, int templateId, CDialog* parent);
-    virtual ~CDialog() = default;
+    ~CDialog() override = default;
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
 
@@ -59,22 +60,19 @@ public:
     void EndDialog(int result);
 
     WindowHandle GetSafeHwnd() const { return m_hWnd; }
-    // The platform attaches the window once, when it is created, before WM_INITDIALOG.
-    void Attach(WindowHandle window) { m_hWnd = window; }
+    void Attach(WindowHandle window) override { m_hWnd = window; }
     bool UpdateData(bool saveAndValidate = true);
     void ShowWindow(int command);
     // The window's own message box; a null caption shows the application title.
     int MessageBox(const std::string& text, const char* caption = nullptr,
                    unsigned type = win::kMbOk);
 
-    // Seen for each queued message before dispatch; true when the message was handled.
     // The base does the dialog keys and turns F1 into the Help command.
-    virtual bool PreTranslateMessage(const QueuedMessage& message);
+    bool PreTranslateMessage(const QueuedMessage& message) override;
 
-    // Called by the platform for every message sent to the dialog window. True when the
-    // dialog handled it (result set); false for the window system's default processing.
+    // WM_INITDIALOG, then the derived class's message map, then OK and Cancel.
     bool WindowProcedure(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
-                         std::intptr_t& result);
+                         std::intptr_t& result) final;
 
 protected:
     // The base fills the controls from the members and returns TRUE.

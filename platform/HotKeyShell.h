@@ -1,0 +1,33 @@
+#pragma once
+// Hotkeys and the shell: system-wide hotkeys, opening a file, the notification-area icon.
+
+#include <string>
+
+#include "platform/Handles.h"
+
+// The notification-area icon record, the fields the program fills.
+struct TrayIconRecord {
+    WindowHandle window = 0;
+    unsigned id = 0;
+    unsigned flags = 0;
+    unsigned callbackMessage = 0;
+    unsigned iconResource = 0;   // loaded at 16 x 16, handed to the shell, destroyed after
+    std::string tip;             // cut to 63 bytes and a terminator
+};
+
+class HotKeyShell {
+public:
+    virtual ~HotKeyShell() = default;
+
+    // Modifiers are MOD_ flags; true when the combination was registered.
+    virtual bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
+                                      unsigned virtualKey) = 0;
+    virtual void UnregisterGlobalHotKey(WindowHandle window, int id) = 0;
+
+    // ShellExecute with "open", empty parameters and directory, SW_SHOW.
+    virtual void OpenWithShell(WindowHandle owner, const std::string& file) = 0;
+    virtual void AddNotifyIcon(const TrayIconRecord& record) = 0;
+    virtual void DeleteNotifyIcon(WindowHandle window, unsigned id) = 0;
+    // The message the shell broadcasts when the taskbar is created anew.
+    virtual unsigned TaskbarCreatedMessage() = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The process (its name, directory, command line and exit) and the registry.
+
+#include <optional>
+#include <string>
+
+#include "platform/Handles.h"
+
+class ProcessAndRegistry {
+public:
+    virtual ~ProcessAndRegistry() = default;
+
+    virtual std::string ApplicationTitle() = 0;              // exe name without extension
+    virtual std::optional<std::string> ModuleFileName() = 0; // full path of the executable
+    virtual std::optional<std::string> CurrentDirectory() = 0;
+    virtual bool ChangeCurrentDirectory(const std::string& path) = 0;
+    virtual bool DirectoryExists(const std::string& path) = 0;
+    virtual std::string CommandLineArguments() = 0;          // the command line after the program
+    [[noreturn]] virtual void ExitProcessNow(int status) = 0; // the run time's exit
+
+    // HKEY_LOCAL_MACHINE only: Win32 error codes, 0 is success.
+    virtual long CreateMachineKey(const std::string& subKey, RegistryKey& key) = 0;
+    virtual long SetStringValue(RegistryKey key, const std::string& name,
+                                const std::string& dataWithTerminator) = 0;
+    virtual void CloseRegistryKey(RegistryKey key) = 0;
+};
