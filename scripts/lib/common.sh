@@ -19,7 +19,8 @@ KR_PACKAGES=(
 )
 
 kr_log() { printf '==> %s\n' "$*" >&2; }
-kr_die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+kr_error() { printf 'error: %s\n' "$*" >&2; }
+kr_die() { kr_error "$@"; exit 1; }
 
 kr_as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -103,10 +104,17 @@ kr_win_program() {
     printf '%s\n' "$exe"
 }
 
-# Wine for Keyrunner: ANSI code page 936, no debug chatter. Set WINEPREFIX first.
+# Runs a Windows program under Wine for Keyrunner: ANSI code page 936 (Wine takes it from
+# the locale), no debug chatter, 32-bit. Set WINEPREFIX first. `--timeout SECONDS` first
+# kills a program that runs longer (with SIGKILL 30 s later if it will not end).
 KR_WINE_LOCALE="${KR_WINE_LOCALE:-zh_CN.GBK}"
 kr_wine() {
-    env LC_ALL="$KR_WINE_LOCALE" WINEDEBUG=-all WINEARCH=win32 wine "$@"
+    local limit=()
+    if [ "${1:-}" = "--timeout" ]; then
+        limit=(timeout --kill-after=30 "$2")
+        shift 2
+    fi
+    env LC_ALL="$KR_WINE_LOCALE" WINEDEBUG=-all WINEARCH=win32 "${limit[@]}" wine "$@"
 }
 
 kr_wineserver() {
@@ -142,17 +150,21 @@ kr_make_prefix() {
 }
 
 # Starts a private Xvfb on a free display and exports DISPLAY; KR_XVFB_PID is its id.
+# Returns non-zero when no display comes up. Each step is checked here rather than left to
+# errexit, so that scripts/test can start it under `if` and go on after a failure.
 kr_start_xvfb() {
-    local number_file
-    number_file="$(mktemp)"
+    local number_file tries=0
+    number_file="$(mktemp)" || return
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
         >/dev/null 2>&1 </dev/null &
     KR_XVFB_PID=$!
-    local tries=0
     while [ ! -s "$number_file" ]; do
-        kill -0 "$KR_XVFB_PID" 2>/dev/null || kr_die "Xvfb did not start"
+        if ! kill -0 "$KR_XVFB_PID" 2>/dev/null || [ "$tries" -ge 300 ]; then
+            rm -f "$number_file"
+            kr_error "Xvfb gave no display (it ended, or said nothing for 30 s)"
+            return 1
+        fi
         tries=$((tries + 1))
-        [ "$tries" -le 300 ] || kr_die "Xvfb gave no display number"
         sleep 0.1
     done
     export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
