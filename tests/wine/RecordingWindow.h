@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 struct RecordedMessage {
     UINT message;

@@ -9,7 +9,7 @@
 #include "Registry.h"
 #include "TestPrograms.h"
 #include "UserActions.h"
-#include "UserInput.h"
+#include "tests/wine/support/UserInput.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -64,7 +64,7 @@ TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeyS
     EXPECT_EQ(value->bytes, expected);
 
     // The start at logon: the entry's command line, from another directory.
-    TempDirectory logonDirectory;
+    TemporaryFolder logonDirectory;
     const std::string commandLine(value->bytes.c_str());
     AppProcess started = AppProcess::FromCommandLine(commandLine, logonDirectory.path());
     MainWindow window = MainWindow::WaitFor(started.id());
