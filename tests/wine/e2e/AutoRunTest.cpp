@@ -1,7 +1,5 @@
 // "设置成开机启动": the logon start entry names the running program and the directory it
 // was started in, and a start the way the entry says finds the key set saved there.
-#include <cstring>
-
 #include "KeyrunnerFixture.h"
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
