@@ -1,16 +1,30 @@
 #pragma once
-// Key set entries for the tests of the host and of Wine.
+// Key set entries for the tests of the host and of Wine. An entry is written as the
+// aggregate HotKeyItem{identifier, path, key name, list line}.
+
+#include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "catalogue/HotKeyItem.h"
+#include "catalogue/HotKeyList.h"
 
-inline HotKeyItem Entry(int id, std::string path, std::string key, std::string line) {
-    HotKeyItem item;
-    item.nId = id;
-    item.strKeyName = std::move(path);
-    item.strHotKey = std::move(key);
-    item.strKeyDesc = std::move(line);
-    return item;
+// The entries in a list, in their order, as a save takes them.
+inline HotKeyList ListOf(const std::vector<HotKeyItem>& entries) {
+    HotKeyList list;
+    for (const HotKeyItem& entry : entries) list.AddTail(entry);
+    return list;
+}
+
+// The same entries in the same order, alike in all four fields.
+inline void ExpectSameEntries(const std::vector<HotKeyItem>& actual, const std::vector<HotKeyItem>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i) + " (" + expected[i].strHotKey + ")");
+        EXPECT_EQ(actual[i].nId, expected[i].nId);
+        EXPECT_EQ(actual[i].strKeyName, expected[i].strKeyName);
+        EXPECT_EQ(actual[i].strHotKey, expected[i].strHotKey);
+        EXPECT_EQ(actual[i].strKeyDesc, expected[i].strKeyDesc);
+    }
 }

@@ -12,15 +12,6 @@
 
 namespace {
 
-HotKeyItem Item(int id, const std::string& path, const std::string& key = "F5") {
-    HotKeyItem item;
-    item.nId = id;
-    item.strKeyName = path;
-    item.strHotKey = key;
-    item.strKeyDesc = MakeListLine(path, key);
-    return item;
-}
-
 TEST(KeyNames, CaptureTableMapsBackspaceAndF2ToF12Only) {
     const struct {
         unsigned virtualKey;
@@ -65,7 +56,7 @@ TEST(HotKeyItem, ConstructedValuesAndValueCopies) {
     EXPECT_EQ(item.strKeyName, "default value");
     EXPECT_TRUE(item.strHotKey.empty());
     EXPECT_TRUE(item.strKeyDesc.empty());
-    HotKeyItem copy = Item(7, "C:\\a.exe");
+    const HotKeyItem copy{7, "C:\\a.exe", "F5", ""};
     HotKeyItem other = copy;
     other.strKeyName += "x";
     EXPECT_EQ(copy.strKeyName, "C:\\a.exe");
@@ -73,7 +64,7 @@ TEST(HotKeyItem, ConstructedValuesAndValueCopies) {
 
 TEST(HotKeyList, AppendsAtTailAndRemovesAtPosition) {
     HotKeyList list;
-    for (int id : {1, 2, 3, 4}) list.AddTail(Item(id, "p" + std::to_string(id)));
+    for (int id : {1, 2, 3, 4}) list.AddTail(HotKeyItem{id, "p" + std::to_string(id), "F5", ""});
     EXPECT_TRUE(list.RemoveAt(1));
     EXPECT_FALSE(list.RemoveAt(3));   // past the end: nothing removed
     std::vector<int> ids;
@@ -82,7 +73,7 @@ TEST(HotKeyList, AppendsAtTailAndRemovesAtPosition) {
     EXPECT_EQ(list.GetAt(2).nId, 4);
 
     while (!list.IsEmpty()) list.RemoveAt(0);
-    list.AddTail(Item(9, "again"));   // a list emptied works as a new one
+    list.AddTail(HotKeyItem{9, "again", "F5", ""});   // a list emptied works as a new one
     EXPECT_EQ(list.GetCount(), 1u);
     EXPECT_EQ(list.GetAt(0).nId, 9);
 }
@@ -121,9 +112,9 @@ TEST_F(CatalogueOnDesktop, ACombinationHeldByAnotherProgramIsRefused) {
 
 TEST_F(CatalogueOnDesktop, DispatchOpensEveryEntryWithTheIdentifierInListOrder) {
     HotKeyList list;
-    list.AddTail(Item(1000, "C:\\first.exe"));
-    list.AddTail(Item(1001, "C:\\other.exe", "F6"));
-    list.AddTail(Item(1000, "C:\\second.lnk"));
+    list.AddTail(HotKeyItem{1000, "C:\\first.exe", "F5", ""});
+    list.AddTail(HotKeyItem{1001, "C:\\other.exe", "F6", ""});
+    list.AddTail(HotKeyItem{1000, "C:\\second.lnk", "F5", ""});
     DispatchHotKey(program, window, list, 1000);
     ASSERT_EQ(program.opened.size(), 2u);
     EXPECT_EQ(program.opened[0].file, "C:\\first.exe");
@@ -134,7 +125,7 @@ TEST_F(CatalogueOnDesktop, DispatchOpensEveryEntryWithTheIdentifierInListOrder) 
 TEST_F(CatalogueOnDesktop, DispatchOfAnUnknownIdentifierOrAnEmptyListOpensNothing) {
     HotKeyList list;
     DispatchHotKey(program, window, list, 1000);
-    list.AddTail(Item(1000, "C:\\first.exe"));
+    list.AddTail(HotKeyItem{1000, "C:\\first.exe", "F5", ""});
     DispatchHotKey(program, window, list, 1001);
     DispatchHotKey(program, window, list, 0);
     EXPECT_TRUE(program.opened.empty());
@@ -155,7 +146,7 @@ TEST(HotKeyIds, NewIdentifiersStartAt1000PlusTheCountAndSkipHeldOnes) {
     };
     for (const auto& c : cases) {
         HotKeyList list;
-        for (int id : c.held) list.AddTail(Item(id, "x"));
+        for (int id : c.held) list.AddTail(HotKeyItem{id, "x", "F5", ""});
         const int id = NewHotKeyId(list, c.addCount);
         EXPECT_EQ(id, c.expected);
         EXPECT_FALSE(list.HasId(id));

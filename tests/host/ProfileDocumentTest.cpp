@@ -178,26 +178,9 @@ TEST_F(Profile, ANewDocumentTakesManyKeysInFileOrder) {
 
 // --- the key set file through the codec ------------------------------------------------
 
-HotKeyList ListOf(const std::vector<HotKeyItem>& items) {
-    HotKeyList list;
-    for (const HotKeyItem& item : items) list.AddTail(item);
-    return list;
-}
-
-void ExpectSameEntries(const std::vector<HotKeyItem>& actual, const std::vector<HotKeyItem>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        SCOPED_TRACE("entry " + std::to_string(i));
-        EXPECT_EQ(actual[i].nId, expected[i].nId);
-        EXPECT_EQ(actual[i].strKeyName, expected[i].strKeyName);
-        EXPECT_EQ(actual[i].strHotKey, expected[i].strHotKey);
-        EXPECT_EQ(actual[i].strKeyDesc, expected[i].strKeyDesc);
-    }
-}
-
 const std::vector<HotKeyItem> kTwoEntries{
-    Entry(1000, "D:\\Tools\\editor.exe", "F2", "文件：editor.exe   热键：F2"),
-    Entry(1001, "C:\\Links\\记事本.lnk", "F7", "文件：记事本.lnk   热键：F7"),
+    {1000, "D:\\Tools\\editor.exe", "F2", "文件：editor.exe   热键：F2"},
+    {1001, "C:\\Links\\记事本.lnk", "F7", "文件：记事本.lnk   热键：F7"},
 };
 
 const std::string kTwoEntriesFile =
@@ -237,7 +220,7 @@ TEST_F(Profile, KeySetTextsOf200And1000BytesLoadBackWhole) {
         std::string path = "C:\\" + std::string(length - 12, 'd') + "\\记事本.exe";
         path.resize(length, 'x');
         const std::string line = "文件：" + std::string(length - 20, 'n') + "   热键：F5";
-        const std::vector<HotKeyItem> entries{Entry(1000, path, "F5", line)};
+        const std::vector<HotKeyItem> entries{{1000, path, "F5", line}};
         ProfileDocument file(codePage);
         WriteKeySetEntries(file, ListOf(entries));
         ExpectSameEntries(ReadKeySetEntries(Parse(file.Serialize())), entries);
@@ -250,8 +233,8 @@ TEST_F(Profile, KeySetSaveKeepsLinesAndSectionsItDoesNotUse) {
         "stray line\n[VK]\r\nVK_0=F5\r\n[HotKey]\r\nF5=1000\r\n[KeyName]\r\nF5=C:\\old.exe\r\n"
         "[KeyDesc]\r\nF5=文件：old.exe   热键：F5");
     const std::vector<HotKeyItem> entries{
-        Entry(1000, "C:\\new.exe", "F5", "文件：new.exe   热键：F5"),
-        Entry(1001, "D:\\b.exe", "F9", "文件：b.exe   热键：F9"),
+        {1000, "C:\\new.exe", "F5", "文件：new.exe   热键：F5"},
+        {1001, "D:\\b.exe", "F9", "文件：b.exe   热键：F9"},
     };
     WriteKeySetEntries(file, ListOf(entries));
     const std::string saved = file.Serialize();

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +10,11 @@
 #include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WindowsApi.h"
 #include "tests/cases/KeySetEntries.h"
 #include "tests/cases/ProfileReadCases.h"
-
-#include <windows.h>
+#include "tests/wine/support/Files.h"
+#include "tests/wine/support/TemporaryFolder.h"
 
 namespace {
 
@@ -24,37 +23,14 @@ using profile_cases::kIntDefault;
 // What the real functions give when the key is missing; no file of the table holds it.
 constexpr const char* kMissingMark = "\x01missing\x02";
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 class ProfileCompare : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(GetACP(), 936u) << "run under Wine with LC_ALL=zh_CN.GBK";
-        char base[MAX_PATH] = {};
-        GetTempPathA(sizeof base, base);
-        CreateDirectoryA(base, nullptr);   // a fresh prefix may name it without making it
-        m_folder = std::string(base) + "profile-compare." + std::to_string(GetCurrentProcessId()) +
-                   "." + std::to_string(GetTickCount());
-        ASSERT_TRUE(CreateDirectoryA(m_folder.c_str(), nullptr));
-    }
-
-    void TearDown() override {
-        for (const std::string& file : m_files) DeleteFileA(file.c_str());
-        RemoveDirectoryA(m_folder.c_str());
-    }
+    void SetUp() override { ASSERT_EQ(GetACP(), 936u) << "run under Wine with LC_ALL=zh_CN.GBK"; }
 
     // A new file name for each file: the real functions keep recently read files cached.
     std::string NewFile(const std::string& bytes) {
-        const std::string path = m_folder + "\\file" + std::to_string(m_files.size()) + ".ini";
-        m_files.push_back(path);
-        WriteBytes(path, bytes);
+        const std::string path = m_folder.File("file" + std::to_string(m_fileCount++) + ".ini");
+        EXPECT_TRUE(WriteFileBytes(path, bytes)) << path;
         return path;
     }
 
@@ -75,7 +51,7 @@ protected:
 
     // Every key of the named sections reads the same through ours and the real functions.
     void ExpectSameReading(const std::string& path, const std::vector<std::string>& sections) {
-        const ProfileDocument ours = ProfileDocument::Parse(ReadBytes(path), m_codePage);
+        const ProfileDocument ours = ProfileDocument::Parse(ReadFileBytes(path).value(), m_codePage);
         for (const std::string& section : sections) {
             const std::vector<std::string> keys = ours.KeysOf(section);
             EXPECT_FALSE(keys.empty()) << section;
@@ -88,8 +64,8 @@ protected:
     }
 
     Win32Platform m_codePage;
-    std::string m_folder;
-    std::vector<std::string> m_files;
+    TemporaryFolder m_folder;
+    std::size_t m_fileCount = 0;
 };
 
 TEST_F(ProfileCompare, EveryFileOfTheTableReadsTheSameThroughOursAndTheRealFunctions) {
@@ -106,14 +82,14 @@ TEST_F(ProfileCompare, EveryFileOfTheTableReadsTheSameThroughOursAndTheRealFunct
     }
 }
 
-HotKeyList SampleList() {
-    HotKeyList list;
-    list.AddTail(Entry(1000, "D:\\Tools\\editor.exe", "F2", "文件：editor.exe   热键：F2"));
-    list.AddTail(Entry(1001, "C:\\Links\\记事本.lnk", "F7", "文件：记事本.lnk   热键：F7"));
-    list.AddTail(Entry(-5, "C:\\" + std::string(200, 'p') + "\\程序.exe", "F10",
-                       "文件：" + std::string(1000, 'n') + "   热键：F10"));
-    list.AddTail(Entry(1003, "E:\\" + std::string(5000, 'q') + ".bat", "F12", "文件：q.bat   热键：F12"));
-    return list;
+std::vector<HotKeyItem> SampleEntries() {
+    return {
+        {1000, "D:\\Tools\\editor.exe", "F2", "文件：editor.exe   热键：F2"},
+        {1001, "C:\\Links\\记事本.lnk", "F7", "文件：记事本.lnk   热键：F7"},
+        {-5, "C:\\" + std::string(200, 'p') + "\\程序.exe", "F10",
+         "文件：" + std::string(1000, 'n') + "   热键：F10"},
+        {1003, "E:\\" + std::string(5000, 'q') + ".bat", "F12", "文件：q.bat   热键：F12"},
+    };
 }
 
 // Lines that a save must keep, spacing that the reader must see through.
@@ -126,17 +102,17 @@ const std::string kOddLines =
     "[KeyDesc]\r\nF7=旧的一行";
 
 TEST_F(ProfileCompare, AFileWrittenByOurWriterReadsBackThroughTheRealFunctions) {
-    const HotKeyList list = SampleList();
+    const std::vector<HotKeyItem> entries = SampleEntries();
     for (const std::string& before : {std::string(), kOddLines}) {
         SCOPED_TRACE(before.empty() ? "new file" : "file with odd lines");
         ProfileDocument file = ProfileDocument::Parse(before, m_codePage);
-        WriteKeySetEntries(file, list);
+        WriteKeySetEntries(file, ListOf(entries));
         file.SetString("Extra", "中文键", "中文值");
         const std::string path = NewFile(file.Serialize());
 
         EXPECT_EQ(RealInt(path, "Count", "KeySetCount"), 4);
         std::size_t position = 0;
-        for (const HotKeyItem& entry : list) {
+        for (const HotKeyItem& entry : entries) {
             SCOPED_TRACE(entry.strHotKey);
             EXPECT_EQ(RealString(path, "VK", "VK_" + std::to_string(position++)), entry.strHotKey);
             EXPECT_EQ(RealInt(path, "HotKey", entry.strHotKey), entry.nId);
@@ -149,7 +125,7 @@ TEST_F(ProfileCompare, AFileWrittenByOurWriterReadsBackThroughTheRealFunctions) 
 }
 
 TEST_F(ProfileCompare, AFileWrittenByTheRealFunctionsReadsBackThroughOurs) {
-    const HotKeyList list = SampleList();
+    const std::vector<HotKeyItem> entries = SampleEntries();
     for (const std::string& before : {std::string(), kOddLines}) {
         SCOPED_TRACE(before.empty() ? "new file" : "file with odd lines");
         const std::string path = NewFile(before);
@@ -158,9 +134,9 @@ TEST_F(ProfileCompare, AFileWrittenByTheRealFunctionsReadsBackThroughOurs) {
                                    const std::string& value) {
             WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path.c_str());
         };
-        write("Count", "KeySetCount", std::to_string(list.GetCount()));
+        write("Count", "KeySetCount", std::to_string(entries.size()));
         std::size_t position = 0;
-        for (const HotKeyItem& entry : list) {
+        for (const HotKeyItem& entry : entries) {
             write("VK", "VK_" + std::to_string(position++), entry.strHotKey);
             write("HotKey", entry.strHotKey, std::to_string(entry.nId));
             write("KeyName", entry.strHotKey, entry.strKeyName);
@@ -169,16 +145,8 @@ TEST_F(ProfileCompare, AFileWrittenByTheRealFunctionsReadsBackThroughOurs) {
         write("Extra", "中文键", "中文值");
         WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());   // flush the cache
 
-        const ProfileDocument ours = ProfileDocument::Parse(ReadBytes(path), m_codePage);
-        const std::vector<HotKeyItem> loaded = ReadKeySetEntries(ours);
-        ASSERT_EQ(loaded.size(), list.GetCount());
-        for (std::size_t i = 0; i < loaded.size(); ++i) {
-            SCOPED_TRACE(loaded[i].strHotKey);
-            EXPECT_EQ(loaded[i].nId, list.GetAt(i).nId);
-            EXPECT_EQ(loaded[i].strHotKey, list.GetAt(i).strHotKey);
-            EXPECT_EQ(loaded[i].strKeyName, list.GetAt(i).strKeyName);
-            EXPECT_EQ(loaded[i].strKeyDesc, list.GetAt(i).strKeyDesc);
-        }
+        const ProfileDocument ours = ProfileDocument::Parse(ReadFileBytes(path).value(), m_codePage);
+        ExpectSameEntries(ReadKeySetEntries(ours), entries);
         EXPECT_EQ(ours.GetString("Extra", "中文键"), "中文值");
         ExpectSameReading(path, {"Count", "VK", "HotKey", "KeyName", "KeyDesc", "Extra"});
     }
@@ -193,7 +161,7 @@ TEST_F(ProfileCompare, UnicodeFilesWrittenByOurWriterReadBackThroughTheRealFunct
         file.SetString("节", "新键", "文件：记事本.lnk   热键：F7");
         file.SetString("中文节", "F2", "D:\\工具\\编辑器.exe");
         const std::string path = NewFile(file.Serialize());
-        EXPECT_EQ(ReadBytes(path).substr(0, 2), before.substr(0, 2));
+        EXPECT_EQ(ReadFileBytes(path).value().substr(0, 2), before.substr(0, 2));
         EXPECT_EQ(RealString(path, "节", "键"), "新值：记事本");
         EXPECT_EQ(RealString(path, "节", "新键"), "文件：记事本.lnk   热键：F7");
         EXPECT_EQ(RealString(path, "中文节", "F2"), "D:\\工具\\编辑器.exe");

@@ -2,12 +2,10 @@
 // A top-level window of the test thread that keeps the messages of our own range
 // (WM_APP and up) and WM_HOTKEY, as they are dispatched to it.
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/Platform.h"
-
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 struct RecordedMessage {
     UINT message;

@@ -4,96 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/win32/Win32Platform.h"
-
-// After our own headers: <windows.h> makes MessageBox a macro.
+#include "platform/win32/WindowsApi.h"
 #include "tests/wine/RecordingWindow.h"
+#include "tests/wine/support/Files.h"
+#include "tests/wine/support/Shortcut.h"
+#include "tests/wine/support/TemporaryFolder.h"
+#include "tests/wine/support/WindowQuery.h"
 
-#include <commdlg.h>
 #include <dlgs.h>
-#include <objbase.h>
-#include <shlobj.h>
 
 namespace {
 
-// Waits on its own thread for a dialog box of the creating thread and hands it to `act`.
+// Waits on its own thread for a shown dialog box of this process and hands it to `act`.
 class BoxAnswerer {
 public:
     explicit BoxAnswerer(std::function<void(HWND)> act)
-        : m_worker([act = std::move(act), thread = GetCurrentThreadId()] {
-              for (int tries = 0; tries < 200; ++tries) {
-                  if (const HWND box = FindBox(thread)) {
-                      act(box);
-                      return;
-                  }
-                  Sleep(50);
-              }
+        : m_worker([act = std::move(act)] {
+              const HWND box = WaitForTopLevelWindow(GetCurrentProcessId(), [](HWND window) {
+                  return ClassNameOf(window) == kDialogClass && IsWindowVisible(window);
+              });
+              if (box) act(box);
           }) {}
     ~BoxAnswerer() { m_worker.join(); }
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
 
 private:
-    static BOOL CALLBACK TakeVisibleBox(HWND window, LPARAM found) {
-        char name[16] = {};
-        GetClassNameA(window, name, sizeof name);
-        if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-
-    static HWND FindBox(DWORD thread) {
-        HWND found = nullptr;
-        EnumThreadWindows(thread, TakeVisibleBox, reinterpret_cast<LPARAM>(&found));
-        return found;
-    }
-
     std::thread m_worker;
 };
 
-std::string TextOf(HWND window) {
-    char text[512] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 class Win32CommonDialogTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char base[2 * MAX_PATH] = {};
-        GetTempPathA(sizeof base, base);
-        CreateDirectoryA(base, nullptr);
-        m_folder = std::string(base) + "热键对话框." + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(m_folder.c_str(), nullptr);
-    }
-    void TearDown() override {
-        DeleteFileA((m_folder + "\\记事本.lnk").c_str());
-        DeleteFileA((m_folder + "\\笔记.txt").c_str());
-        RemoveDirectoryA(m_folder.c_str());
-    }
-
-    // A shortcut to Wine's notepad, as a user keeps them.
-    std::string MakeShortcut() {
-        const std::string path = m_folder + "\\记事本.lnk";
-        CoInitialize(nullptr);
-        IShellLinkA* link = nullptr;
-        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                       reinterpret_cast<void**>(&link)))) {
-            link->SetPath("C:\\windows\\notepad.exe");
-            IPersistFile* file = nullptr;
-            if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-                file->Save(reinterpret_cast<const wchar_t*>(platform.Utf16FromAnsi(path).c_str()), TRUE);
-                file->Release();
-            }
-            link->Release();
-        }
-        CoUninitialize();
-        return path;
-    }
-
     // Types the path into the dialog's file name box and presses Open.
     static void Choose(HWND box, const std::string& path) {
         SetDlgItemTextA(box, GetDlgItem(box, cmb13) ? cmb13 : edt1, path.c_str());
@@ -101,17 +47,19 @@ protected:
     }
 
     Win32Platform platform;
-    std::string m_folder;
+    TemporaryFolder m_folder;
     const std::string m_filter = "Link file(*.lnk)|*.lnk|Excution File(*.exe)|*.exe|All Files(*.*)|*.*||";
 };
 
 // Typed names only: Wine's dialog follows no typed shortcut even without
 // OFN_NODEREFERENCELINKS, so the flag's effect is not visible this way.
 TEST_F(Win32CommonDialogTest, ChosenFileGivesItsPathAndName) {
-    const std::string text = m_folder + "\\笔记.txt";
-    CloseHandle(CreateFileA(text.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    const std::string shortcut = MakeShortcut();
-    ASSERT_NE(GetFileAttributesA(shortcut.c_str()), INVALID_FILE_ATTRIBUTES);
+    const std::string text = m_folder.File("笔记.txt");
+    ASSERT_TRUE(WriteFileBytes(text, ""));
+    // A shortcut to Wine's notepad, as a user keeps them.
+    const std::string shortcut = m_folder.File("记事本.lnk");
+    ASSERT_TRUE(CreateShortcut(shortcut, "C:\\windows\\notepad.exe"));
+    ASSERT_TRUE(FileExists(shortcut));
     struct Case {
         std::string path;
         const char* fileName;

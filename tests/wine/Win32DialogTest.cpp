@@ -8,10 +8,9 @@
 
 #include "ui/framework/Dialog.h"
 #include "platform/win32/Win32Platform.h"
-#include "tests/wine/Win32PlatformTestResources.h"
-
-// After our own headers: <windows.h> makes MessageBox a macro.
+#include "platform/win32/WindowsApi.h"
 #include "tests/wine/RecordingWindow.h"
+#include "tests/wine/Win32PlatformTestResources.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -12,89 +10,19 @@
 #include <vector>
 
 #include "platform/win32/Win32Platform.h"
-#include "tests/wine/Win32PlatformTestResources.h"
-
-// After our own headers: <windows.h> makes MessageBox a macro.
+#include "platform/win32/WindowsApi.h"
 #include "tests/wine/RecordingWindow.h"
+#include "tests/wine/Win32PlatformTestResources.h"
+#include "tests/wine/support/Files.h"
+#include "tests/wine/support/TemporaryFolder.h"
+#include "tests/wine/support/UserInput.h"
 
 namespace {
-
-void RemoveTree(const std::string& path) {
-    WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA((path + "\\*").c_str(), &entry);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = entry.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string inner = path + "\\" + name;
-            SetFileAttributesA(inner.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(inner);
-            else
-                DeleteFileA(inner.c_str());
-        } while (FindNextFileA(search, &entry));
-        FindClose(search);
-    }
-    RemoveDirectoryA(path.c_str());
-}
-
-// A fresh folder with a Chinese name in the temporary folder, removed with what it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        static int serial = 0;
-        char base[2 * MAX_PATH] = {};
-        GetTempPathA(sizeof base, base);
-        CreateDirectoryA(base, nullptr);   // a fresh prefix may name it without making it
-        path = std::string(base) + "热键测试." + std::to_string(GetCurrentProcessId()) + "." +
-               std::to_string(++serial);
-        CreateDirectoryA(path.c_str(), nullptr);
-    }
-    ~TemporaryFolder() { RemoveTree(path); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::string operator/(const std::string& name) const { return path + "\\" + name; }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA entry;
-        const HANDLE search = FindFirstFileA((path + "\\*").c_str(), &entry);
-        if (search == INVALID_HANDLE_VALUE) return names;
-        do {
-            const std::string name = entry.cFileName;
-            if (name != "." && name != "..") names.push_back(name);
-        } while (FindNextFileA(search, &entry));
-        FindClose(search);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    std::string path;
-};
-
-// Through the C run time, so that the checks do not lean on the code under test.
-void WriteBytes(const std::string& path, const std::string& content) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
-}
-
-std::optional<std::string> BytesOf(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string content;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, got);
-    std::fclose(file);
-    return content;
-}
 
 // Nested folders with Chinese names whose ANSI path is longer than MAX_PATH bytes, though
 // its UTF-16 form stays inside the limit that Windows keeps for folders.
 std::string MakeLongFolder(const TemporaryFolder& base) {
-    std::string path = base.path;
+    std::string path = base.path();
     while (path.size() <= MAX_PATH + 40) {
         path += "\\个人系统热键设置目录";
         CreateDirectoryA(path.c_str(), nullptr);
@@ -127,10 +55,12 @@ TEST_F(Win32PlatformTest, ReplaceWritesExactlyTheContent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryFolder folder;
-        const std::string file = folder / "KeySet.ini";
-        if (c.before) WriteBytes(file, *c.before);
+        const std::string file = folder.File("KeySet.ini");
+        if (c.before) {
+            ASSERT_TRUE(WriteFileBytes(file, *c.before)) << file;
+        }
         EXPECT_TRUE(platform.ReplaceFileContent(file, c.content));
-        EXPECT_EQ(BytesOf(file), c.content);
+        EXPECT_EQ(ReadFileBytes(file), c.content);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});   // nothing left beside it
     }
 }
@@ -156,13 +86,13 @@ TEST_F(Win32PlatformTest, FailedReplaceLeavesTheOldFileByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryFolder folder;
-        const std::string file = folder / "KeySet.ini";
-        WriteBytes(file, old);
+        const std::string file = folder.File("KeySet.ini");
+        ASSERT_TRUE(WriteFileBytes(file, old));
         const HANDLE held = c.arrange(file);
         const DWORD attributes = GetFileAttributesA(file.c_str());
         EXPECT_FALSE(platform.ReplaceFileContent(file, "[Count]\r\nKeySetCount=0\r\n"));
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
-        EXPECT_EQ(BytesOf(file), old);
+        EXPECT_EQ(ReadFileBytes(file), old);
         EXPECT_EQ(GetFileAttributesA(file.c_str()), attributes);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
     }
@@ -174,33 +104,33 @@ TEST_F(Win32PlatformTest, ReplaceFailsWhereNoFileCanBeMade) {
     {
         SCOPED_TRACE("a folder in the file's place");
         TemporaryFolder folder;
-        CreateDirectoryA((folder / "KeySet.ini").c_str(), nullptr);
-        EXPECT_FALSE(platform.ReplaceFileContent(folder / "KeySet.ini", "x"));
-        EXPECT_TRUE(platform.DirectoryExists(folder / "KeySet.ini"));
+        CreateDirectoryA(folder.File("KeySet.ini").c_str(), nullptr);
+        EXPECT_FALSE(platform.ReplaceFileContent(folder.File("KeySet.ini"), "x"));
+        EXPECT_TRUE(platform.DirectoryExists(folder.File("KeySet.ini")));
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
     }
     {
         SCOPED_TRACE("a missing folder");
         TemporaryFolder folder;
-        EXPECT_FALSE(platform.ReplaceFileContent(folder / "missing\\KeySet.ini", "x"));
+        EXPECT_FALSE(platform.ReplaceFileContent(folder.File("missing\\KeySet.ini"), "x"));
         EXPECT_TRUE(folder.Names().empty());
     }
 }
 
 TEST_F(Win32PlatformTest, StaleTemporaryOfAnEarlierRunIsPassedBy) {
     TemporaryFolder folder;
-    WriteBytes(folder / "KeySet.ini.~1", "stale");
-    EXPECT_TRUE(platform.ReplaceFileContent(folder / "KeySet.ini", "new"));
-    EXPECT_EQ(BytesOf(folder / "KeySet.ini"), "new");
-    EXPECT_EQ(BytesOf(folder / "KeySet.ini.~1"), "stale");
+    ASSERT_TRUE(WriteFileBytes(folder.File("KeySet.ini.~1"), "stale"));
+    EXPECT_TRUE(platform.ReplaceFileContent(folder.File("KeySet.ini"), "new"));
+    EXPECT_EQ(ReadFileBytes(folder.File("KeySet.ini")), "new");
+    EXPECT_EQ(ReadFileBytes(folder.File("KeySet.ini.~1")), "stale");
 }
 
 TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
     TemporaryFolder folder;
-    WriteBytes(folder / "KeySet.ini", std::string("热\0键\r\n", 7));
-    WriteBytes(folder / "locked.ini", "x");
-    CreateDirectoryA((folder / "folder").c_str(), nullptr);
-    const HANDLE lock = CreateFileA((folder / "locked.ini").c_str(), GENERIC_READ, 0, nullptr,
+    ASSERT_TRUE(WriteFileBytes(folder.File("KeySet.ini"), std::string("热\0键\r\n", 7)));
+    ASSERT_TRUE(WriteFileBytes(folder.File("locked.ini"), "x"));
+    CreateDirectoryA(folder.File("folder").c_str(), nullptr);
+    const HANDLE lock = CreateFileA(folder.File("locked.ini").c_str(), GENERIC_READ, 0, nullptr,
                                     OPEN_EXISTING, 0, nullptr);
     struct Case {
         std::string path;
@@ -208,11 +138,11 @@ TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
         std::string content;
     };
     const Case cases[] = {
-        {folder / "KeySet.ini", Platform::FileRead::Read, std::string("热\0键\r\n", 7)},
-        {folder / "none.ini", Platform::FileRead::Missing, ""},
-        {folder / "none\\KeySet.ini", Platform::FileRead::Missing, ""},
-        {folder / "folder", Platform::FileRead::Failed, ""},
-        {folder / "locked.ini", Platform::FileRead::Failed, ""},
+        {folder.File("KeySet.ini"), Platform::FileRead::Read, std::string("热\0键\r\n", 7)},
+        {folder.File("none.ini"), Platform::FileRead::Missing, ""},
+        {folder.File("none\\KeySet.ini"), Platform::FileRead::Missing, ""},
+        {folder.File("folder"), Platform::FileRead::Failed, ""},
+        {folder.File("locked.ini"), Platform::FileRead::Failed, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -242,9 +172,9 @@ TEST_F(Win32PlatformTest, CurrentDirectoryComesWholeBeyondMaxPathBytes) {
     EXPECT_FALSE(platform.ChangeCurrentDirectory(deep + "\\无"));
     EXPECT_EQ(platform.CurrentDirectory(), deep);
 
-    WriteBytes(base / "file", "");
-    EXPECT_FALSE(platform.DirectoryExists(base / "file"));
-    EXPECT_FALSE(platform.DirectoryExists(base / "none"));
+    ASSERT_TRUE(WriteFileBytes(base.File("file"), ""));
+    EXPECT_FALSE(platform.DirectoryExists(base.File("file")));
+    EXPECT_FALSE(platform.DirectoryExists(base.File("none")));
 }
 
 // Run by ChildSeesItsLongPathTitleAndArguments in a copy of this program; skipped otherwise.
@@ -253,14 +183,14 @@ TEST_F(Win32PlatformTest, ChildReport) {
     if (!report) GTEST_SKIP() << "only for the child process";
     const std::string seen = platform.ModuleFileName().value_or("(none)") + "\n" +
                              platform.ApplicationTitle() + "\n" + platform.CommandLineArguments();
-    WriteBytes(report, seen);
+    ASSERT_TRUE(WriteFileBytes(report, seen));
 }
 
 TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     TemporaryFolder base;
     const std::string folder = MakeLongFolder(base);
     const std::string copy = folder + "\\热键 v1.1.测试.exe";
-    const std::string report = base / "report.txt";
+    const std::string report = base.File("report.txt");
     ASSERT_TRUE(CopyFileA(platform.ModuleFileName().value().c_str(), copy.c_str(), FALSE));
     ASSERT_GT(copy.size(), static_cast<std::size_t>(MAX_PATH));
 
@@ -284,7 +214,7 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
     EXPECT_EQ(status, 0u);
-    EXPECT_EQ(BytesOf(report), copy + "\n热键 v1.1.测试\n--gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x");
+    EXPECT_EQ(ReadFileBytes(report), copy + "\n热键 v1.1.测试\n--gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x");
 }
 
 // --- hotkeys ---
@@ -303,24 +233,6 @@ TEST_F(Win32PlatformTest, CombinationHeldByAnotherWindowIsRefused) {
     }
 }
 
-void Press(std::initializer_list<WORD> keys) {
-    std::vector<INPUT> inputs;
-    for (const WORD key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *key;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 // Dispatches what comes until `done` holds or the wait is over.
 void PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
     const DWORD start = GetTickCount();
@@ -334,7 +246,7 @@ void PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
 TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
     RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(platform.RegisterGlobalHotKey(window.handle(), 1234, MOD_CONTROL | MOD_NOREPEAT, VK_F5));
-    Press({VK_CONTROL, VK_F5});
+    PressKey(VK_F5, {VK_CONTROL});
     PumpUntil([&] { return !window.received.empty(); }, 5000);
     PumpUntil([] { return false; }, 200);   // anything more would be queued by now
     ASSERT_EQ(window.received.size(), 1u);
@@ -345,7 +257,7 @@ TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
 
     platform.UnregisterGlobalHotKey(window.handle(), 1234);
     window.received.clear();
-    Press({VK_CONTROL, VK_F5});
+    PressKey(VK_F5, {VK_CONTROL});
     PumpUntil([] { return false; }, 300);
     EXPECT_TRUE(window.received.empty());
 }
@@ -355,14 +267,10 @@ TEST_F(Win32PlatformTest, ModifierDownIsSeenWhileItIsHeld) {
     SetFocus(window.hwnd);
     for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
         SCOPED_TRACE(key);
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        SendInput(1, &input, sizeof input);
+        HoldKey(key);
         PumpUntil([&] { return platform.AnyModifierDown(); }, 3000);
         EXPECT_TRUE(platform.AnyModifierDown());
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(1, &input, sizeof input);
+        ReleaseKey(key);
         PumpUntil([&] { return !platform.AnyModifierDown(); }, 3000);
         EXPECT_FALSE(platform.AnyModifierDown());
     }

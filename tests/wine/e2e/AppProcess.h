@@ -2,12 +2,12 @@
 // A program under test, started as its user would start it: CreateProcessA in a chosen
 // working directory. The process is ended when the object goes, if it still runs.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>
 
-#include "Polling.h"
+#include "tests/wine/support/Polling.h"
 
 namespace e2e {
 

@@ -1,7 +1,5 @@
 // "设置成开机启动": the logon start entry names the running program and the directory it
 // was started in, and a start the way the entry says finds the key set saved there.
-#include <cstring>
-
 #include "KeyrunnerFixture.h"
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
@@ -9,7 +7,7 @@
 #include "Registry.h"
 #include "TestPrograms.h"
 #include "UserActions.h"
-#include "UserInput.h"
+#include "tests/wine/support/UserInput.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -64,7 +62,7 @@ TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeyS
     EXPECT_EQ(value->bytes, expected);
 
     // The start at logon: the entry's command line, from another directory.
-    TempDirectory logonDirectory;
+    TemporaryFolder logonDirectory;
     const std::string commandLine(value->bytes.c_str());
     AppProcess started = AppProcess::FromCommandLine(commandLine, logonDirectory.path());
     MainWindow window = MainWindow::WaitFor(started.id());

@@ -5,7 +5,7 @@
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
 #include "UserActions.h"
-#include "UserInput.h"
+#include "tests/wine/support/UserInput.h"
 #include "ui/resource.h"
 
 namespace e2e {

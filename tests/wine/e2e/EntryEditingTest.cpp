@@ -3,8 +3,8 @@
 // as the program writes it, byte for byte.
 #include "KeyrunnerFixture.h"
 #include "MessageBoxes.h"
-#include "Shortcut.h"
 #include "UserActions.h"
+#include "tests/wine/support/Shortcut.h"
 #include "ui/resource.h"
 
 namespace e2e {

@@ -1,43 +1,32 @@
 #include "FileDialog.h"
 
-#include "UserInput.h"
-#include "WindowQuery.h"
+#include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WindowQuery.h"
+
+#include <dlgs.h>
 
 namespace e2e {
 
 namespace {
 
-// The file name box: combo box cmb13 (0x47C) with an edit box inside it.
-constexpr int kFileNameBox = 0x47C;
-
+// A shown dialog window with a file name box (combo box cmb13, an edit box inside it).
 bool IsFileDialog(HWND window) {
     return ClassNameOf(window) == kDialogClass && IsWindowVisible(window) &&
-           GetDlgItem(window, kFileNameBox) != nullptr && GetDlgItem(window, IDOK) != nullptr;
+           GetDlgItem(window, cmb13) != nullptr && GetDlgItem(window, IDOK) != nullptr;
 }
 
 }  // namespace
 
 std::optional<FileDialogWindow> FileDialogWindow::WaitFor(DWORD processId,
                                                           unsigned long limitMs) {
-    HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND window : TopLevelWindowsOf(processId)) {
-            if (IsFileDialog(window)) {
-                found = window;
-                return true;
-            }
-        }
-        return false;
-    }, limitMs);
+    const HWND found = WaitForTopLevelWindow(processId, IsFileDialog, limitMs);
     if (!found) return std::nullopt;
     return FileDialogWindow(found);
 }
 
-std::string FileDialogWindow::caption() const { return TextOf(m_window); }
-
 HWND FileDialogWindow::FileNameEdit() const {
     for (HWND child : ChildWindowsOf(m_window)) {
-        if (ClassNameOf(child) == "Edit" && GetDlgCtrlID(child) == kFileNameBox) return child;
+        if (ClassNameOf(child) == "Edit" && GetDlgCtrlID(child) == cmb13) return child;
     }
     return nullptr;
 }
@@ -46,14 +35,7 @@ bool FileDialogWindow::TypeFileName(const std::string& path) const {
     HWND edit = FileNameEdit();
     if (!edit || !BringToFront(m_window)) return false;
     ClickCentreOf(edit);
-    if (!WaitUntil([&] {
-            GUITHREADINFO gui{};
-            gui.cbSize = sizeof gui;
-            return GetGUIThreadInfo(GetWindowThreadProcessId(m_window, nullptr), &gui) &&
-                   gui.hwndFocus == edit;
-        }, 20000)) {
-        return false;
-    }
+    if (!WaitForFocus(edit)) return false;
     // Select whatever the box holds so that the typing replaces it.
     PressKey('A', {VK_CONTROL});
     TypeText(path);
@@ -64,10 +46,6 @@ bool FileDialogWindow::PressEnter() const {
     if (!BringToFront(m_window)) return false;
     PressKey(VK_RETURN);
     return true;
-}
-
-void FileDialogWindow::Cancel() const {
-    PostMessageA(GetDlgItem(m_window, IDCANCEL), BM_CLICK, 0, 0);
 }
 
 }  // namespace e2e

@@ -2,12 +2,12 @@
 // The common open-file dialog of the program under test, used as a user would: type the
 // full path into its file name box and press Enter.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>
 
-#include "Polling.h"
+#include "tests/wine/support/Polling.h"
 
 namespace e2e {
 
@@ -16,14 +16,11 @@ public:
     static std::optional<FileDialogWindow> WaitFor(DWORD processId,
                                                    unsigned long limitMs = kPatienceMs);
 
-    HWND handle() const { return m_window; }
-    std::string caption() const;
     // Types the path into the file name box (replacing what is there) and checks that the
     // box shows it.
     bool TypeFileName(const std::string& path) const;
     // Enter in the file name box: accepts the typed name.
     bool PressEnter() const;
-    void Cancel() const;
 
 private:
     explicit FileDialogWindow(HWND window) : m_window(window) {}

@@ -2,7 +2,7 @@
 // another program is in front, opens the bound file through the shell.
 #include "KeyrunnerFixture.h"
 #include "OtherProgram.h"
-#include "UserInput.h"
+#include "tests/wine/support/UserInput.h"
 
 namespace e2e {
 namespace {

@@ -2,7 +2,8 @@
 // system key, Shift does not change the name, Backspace empties the box.
 #include "KeyrunnerFixture.h"
 #include "UserActions.h"
-#include "UserInput.h"
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/UserInput.h"
 #include "ui/resource.h"
 
 namespace e2e {

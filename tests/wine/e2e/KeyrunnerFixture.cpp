@@ -1,10 +1,9 @@
 #include "KeyrunnerFixture.h"
 
 #include "KeySetFiles.h"
-
-#include "Polling.h"
 #include "TestPrograms.h"
 #include "TrayArea.h"
+#include "tests/wine/support/Polling.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -37,7 +36,7 @@ RunningKeyrunner& KeyrunnerTest::StartKeyrunner(const std::string& directory,
 
 std::string KeyrunnerTest::InstallMarker(const std::string& name) {
     const std::string path = m_directory.File(name);
-    if (!CopyFileTo(MarkerExe(), path)) {
+    if (!CopyFileA(MarkerExe().c_str(), path.c_str(), FALSE)) {
         ADD_FAILURE() << "cannot copy " << MarkerExe() << " to " << path;
     }
     return path;

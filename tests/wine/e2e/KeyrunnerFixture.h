@@ -4,15 +4,17 @@
 // icon behind.
 
 #include <gtest/gtest.h>
-#include <windows.h>
+
+#include "platform/win32/WindowsApi.h"
 
 #include <deque>
 #include <initializer_list>
 #include <string>
 
 #include "AppProcess.h"
-#include "Files.h"
 #include "MainWindow.h"
+#include "tests/wine/support/Files.h"
+#include "tests/wine/support/TemporaryFolder.h"
 
 namespace e2e {
 
@@ -43,7 +45,7 @@ protected:
 
     std::string KeySetPath() const { return m_directory.File("KeySet.ini"); }
 
-    TempDirectory m_directory;
+    TemporaryFolder m_directory;
 
 private:
     std::deque<RunningKeyrunner> m_running;

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
-#include "UserInput.h"
-#include "WindowQuery.h"
+#include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -9,24 +9,14 @@ namespace e2e {
 namespace {
 
 bool IsMainWindow(HWND window) {
-    return ClassNameOf(window) == kDialogClass && TextOf(window) == "Keyrunner" &&
-           GetDlgItem(window, IDC_LIST_KEYS) != nullptr;
+    return IsWindowVisible(window) && ClassNameOf(window) == kDialogClass &&
+           TextOf(window) == "Keyrunner" && GetDlgItem(window, IDC_LIST_KEYS) != nullptr;
 }
 
 }  // namespace
 
 MainWindow MainWindow::WaitFor(DWORD processId, unsigned long limitMs) {
-    HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND window : TopLevelWindowsOf(processId)) {
-            if (IsWindowVisible(window) && IsMainWindow(window)) {
-                found = window;
-                return true;
-            }
-        }
-        return false;
-    }, limitMs);
-    return MainWindow(found);
+    return MainWindow(WaitForTopLevelWindow(processId, IsMainWindow, limitMs));
 }
 
 std::string MainWindow::ControlText(int controlId) const {

@@ -2,12 +2,12 @@
 // Keyrunner's main window (caption "Keyrunner", dialog class) in a running process: its
 // controls by identifier, read and pressed as a user would.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <string>
 #include <vector>
 
-#include "Polling.h"
+#include "tests/wine/support/Polling.h"
 
 namespace e2e {
 

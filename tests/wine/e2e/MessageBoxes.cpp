@@ -1,6 +1,6 @@
 #include "MessageBoxes.h"
 
-#include "WindowQuery.h"
+#include "tests/wine/support/WindowQuery.h"
 
 namespace e2e {
 
@@ -45,15 +45,11 @@ std::vector<MessageBoxWindow> MessageBoxesOf(DWORD processId) {
 std::optional<MessageBoxWindow> WaitForMessageBox(DWORD processId, const std::string& text,
                                                   unsigned long limitMs) {
     std::optional<MessageBoxWindow> found;
-    WaitUntil([&] {
-        for (const auto& box : MessageBoxesOf(processId)) {
-            if (box.text == text) {
-                found = box;
-                return true;
-            }
-        }
-        return false;
+    const HWND window = WaitForTopLevelWindow(processId, [&](HWND candidate) {
+        found = AsMessageBox(candidate);
+        return found && found->text == text;
     }, limitMs);
+    if (!window) return std::nullopt;
     return found;
 }
 

@@ -2,13 +2,13 @@
 // Message boxes of the program under test: dialog windows of its process with a static
 // text, found by that text, read and answered as a user would.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Polling.h"
+#include "tests/wine/support/Polling.h"
 
 namespace e2e {
 

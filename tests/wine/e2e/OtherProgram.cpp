@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "UserInput.h"
+#include "tests/wine/support/UserInput.h"
 
 namespace e2e {
 

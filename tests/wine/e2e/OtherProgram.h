@@ -3,7 +3,7 @@
 // hotkeys are pressed anywhere on the desktop, so the tests press them while this window,
 // not Keyrunner's, is in the foreground.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 namespace e2e {
 
@@ -16,10 +16,11 @@ public:
 
     // Brings the window to the front; false when the window system would not.
     bool Activate();
+
+private:
     // Handles what the window's queue holds (the key presses it received).
     void DrainMessages();
 
-private:
     HWND m_window = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "Registry.h"
 
-#include <windows.h>
-#include <shellapi.h>
+#include "platform/win32/WindowsApi.h"
+#include "tests/wine/support/WideText.h"
 
 namespace e2e {
 
@@ -38,20 +38,10 @@ void DeleteMachineValue(const std::string& key, const std::string& name) {
 }
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
-    const int units = MultiByteToWideChar(CP_ACP, 0, commandLine.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, commandLine.c_str(), -1, wide.data(), units);
     int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(wide.c_str(), &count);
+    LPWSTR* arguments = CommandLineToArgvW(WideFromAnsi(commandLine).c_str(), &count);
     std::vector<std::string> split;
-    for (int i = 0; arguments && i < count; ++i) {
-        const int bytes = WideCharToMultiByte(CP_ACP, 0, arguments[i], -1, nullptr, 0, nullptr,
-                                              nullptr);
-        std::string argument(static_cast<size_t>(bytes), '\0');
-        WideCharToMultiByte(CP_ACP, 0, arguments[i], -1, argument.data(), bytes, nullptr, nullptr);
-        argument.resize(static_cast<size_t>(bytes > 0 ? bytes - 1 : 0));
-        split.push_back(argument);
-    }
+    for (int i = 0; arguments && i < count; ++i) split.push_back(AnsiFromWide(arguments[i]));
     LocalFree(arguments);
     return split;
 }

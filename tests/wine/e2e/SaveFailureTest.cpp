@@ -1,6 +1,4 @@
 // A save that cannot replace the key set file says so and leaves the old file as it was.
-#include <windows.h>
-
 #include "KeySetFiles.h"
 #include "KeyrunnerFixture.h"
 #include "MessageBoxes.h"

@@ -3,19 +3,20 @@
 // directory, holding the screen rectangle worth taking ("left top right bottom"), and
 // waits for <step>.done, written once the picture is taken.
 //   keyrunner_screenshot_tour.exe HANDSHAKE_DIRECTORY
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <cstdio>
 #include <string>
 
 #include "AppProcess.h"
-#include "Files.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
-#include "Polling.h"
 #include "TestPrograms.h"
 #include "UserActions.h"
-#include "WindowQuery.h"
+#include "tests/wine/support/Files.h"
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/TemporaryFolder.h"
+#include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
 
 namespace {
@@ -38,18 +39,10 @@ bool Pose(const std::string& handshake, const std::string& step, const std::stri
 }
 
 HWND WaitForAboutBox(DWORD processId) {
-    HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND window : TopLevelWindowsOf(processId)) {
-            if (IsWindowVisible(window) && ClassNameOf(window) == kDialogClass &&
-                TextOf(window) == "关于 Keyrunner") {
-                found = window;
-                return true;
-            }
-        }
-        return false;
+    return WaitForTopLevelWindow(processId, [](HWND window) {
+        return IsWindowVisible(window) && ClassNameOf(window) == kDialogClass &&
+               TextOf(window) == "关于 Keyrunner";
     });
-    return found;
 }
 
 int Fail(const char* what) {
@@ -65,7 +58,7 @@ int main(int argc, char** argv) {
     const std::string handshake = argv[1];
 
     // Two bindings in place, so that the main window shows what it is for.
-    TempDirectory directory;
+    TemporaryFolder directory;
     WriteFileBytes(directory.File("KeySet.ini"),
                    "[Count]\r\nKeySetCount=2\r\n[VK]\r\nVK_0=F2\r\nVK_1=F7\r\n"
                    "[HotKey]\r\nF2=1000\r\nF7=1001\r\n"

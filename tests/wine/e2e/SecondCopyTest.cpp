@@ -17,7 +17,7 @@ TEST_F(SecondCopyTest, RefusesToAddAKeyTheFirstCopyHolds) {
     ASSERT_TRUE(first.window) << "no main window of the first copy";
     ASSERT_EQ(first.window.ListLines().size(), 1u);
 
-    TempDirectory elsewhere;
+    TemporaryFolder elsewhere;
     RunningKeyrunner& second = StartKeyrunner(elsewhere.path());
     ASSERT_TRUE(second.window) << "no main window of the second copy";
     const DWORD id = second.process.id();

@@ -17,6 +17,14 @@ bool TakeOption(const char* argument, const char* prefix, std::string& value) {
     return true;
 }
 
+// The Windows form of a path the build gave: "/a/b" is "Z:\a\b", "C:/a" is "C:\a".
+std::string WindowsPathOf(const std::string& buildPath) {
+    std::string path = buildPath;
+    if (!path.empty() && path.front() == '/') path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
 }  // namespace
 
 void ReadProgramOptions(int& argc, char** argv) {
@@ -27,13 +35,6 @@ void ReadProgramOptions(int& argc, char** argv) {
         argv[kept++] = argv[i];
     }
     argc = kept;
-}
-
-std::string WindowsPathOf(const std::string& buildPath) {
-    std::string path = buildPath;
-    if (!path.empty() && path.front() == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
 }
 
 std::string KeyrunnerExe() { return WindowsPathOf(g_keyrunnerExe); }

@@ -13,7 +13,4 @@ void ReadProgramOptions(int& argc, char** argv);
 std::string KeyrunnerExe();
 std::string MarkerExe();
 
-// The Windows form of a path the build gave: "/a/b" is "Z:\a\b", "C:/a" is "C:\a".
-std::string WindowsPathOf(const std::string& buildPath);
-
 }  // namespace e2e

@@ -1,12 +1,10 @@
 #include "TrayArea.h"
 
-#include <shellapi.h>
-
 #include <climits>
 #include <vector>
 
-#include "Polling.h"
-#include "WindowQuery.h"
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/WindowQuery.h"
 
 namespace e2e {
 

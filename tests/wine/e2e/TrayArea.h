@@ -3,9 +3,9 @@
 // own: the "Wine System Tray" window, one child window per icon, laid out left to right in
 // the order the icons were added.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
-#include "UserInput.h"
+#include "tests/wine/support/UserInput.h"
 
 namespace e2e {
 

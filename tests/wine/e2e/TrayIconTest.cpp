@@ -6,7 +6,8 @@
 #include "OtherProgram.h"
 #include "TrayArea.h"
 #include "UserActions.h"
-#include "UserInput.h"
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/UserInput.h"
 #include "ui/resource.h"
 
 namespace e2e {

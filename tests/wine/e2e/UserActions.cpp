@@ -1,8 +1,8 @@
 #include "UserActions.h"
 
 #include "FileDialog.h"
-#include "Polling.h"
-#include "UserInput.h"
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/UserInput.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -15,15 +15,8 @@ bool ChooseProgram(DWORD processId, const MainWindow& window, const std::string&
 }
 
 bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName) {
-    if (!window.ClickControl(IDC_EDIT_HOTKEY)) return false;
-    HWND keyBox = window.Control(IDC_EDIT_HOTKEY);
-    const DWORD thread = GetWindowThreadProcessId(window.handle(), nullptr);
-    const bool focused = WaitUntil([&] {
-        GUITHREADINFO gui{};
-        gui.cbSize = sizeof gui;
-        return GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == keyBox;
-    }, 20000);
-    if (!focused) return false;
+    if (!window.ClickControl(IDC_EDIT_HOTKEY) || !WaitForFocus(window.Control(IDC_EDIT_HOTKEY)))
+        return false;
     PressKey(key);
     return WaitUntil([&] { return window.ControlText(IDC_EDIT_HOTKEY) == shownName; }, 20000);
 }

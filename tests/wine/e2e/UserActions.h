@@ -2,7 +2,7 @@
 // The steps a user takes in Keyrunner's main window, each finished only when the window
 // shows its outcome.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>

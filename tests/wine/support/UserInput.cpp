@@ -1,12 +1,12 @@
-#include "UserInput.h"
+#include "tests/wine/support/UserInput.h"
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
-#include "Polling.h"
-#include "WindowQuery.h"
-
-namespace e2e {
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/WideText.h"
+#include "tests/wine/support/WindowQuery.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ INPUT MouseInput(DWORD flags, POINT screen) {
     return input;
 }
 
-void Send(std::vector<INPUT>& inputs) {
+void Send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
@@ -53,6 +53,15 @@ bool BringToFront(HWND window) {
     }, 20000);
 }
 
+bool WaitForFocus(HWND control) {
+    const DWORD thread = GetWindowThreadProcessId(control, nullptr);
+    return WaitUntil([&] {
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
+        return GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == control;
+    }, 20000);
+}
+
 void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
     std::vector<INPUT> inputs;
     for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
@@ -61,41 +70,37 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
     for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) {
         inputs.push_back(KeyInput(*it, true));
     }
-    Send(inputs);
+    Send(std::move(inputs));
 }
 
+void HoldKey(WORD key) { Send({KeyInput(key, false)}); }
+
+void ReleaseKey(WORD key) { Send({KeyInput(key, true)}); }
+
 void TypeText(const std::string& text) {
-    const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                          nullptr, 0);
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
     std::vector<INPUT> inputs;
-    for (wchar_t unit : wide) {
+    for (wchar_t unit : WideFromAnsi(text)) {
         inputs.push_back(UnicodeInput(unit, false));
         inputs.push_back(UnicodeInput(unit, true));
     }
-    Send(inputs);
+    Send(std::move(inputs));
 }
 
 void ClickAt(POINT screen, MouseButton button) {
     const bool left = button == MouseButton::Left;
-    std::vector<INPUT> inputs{
+    Send({
         MouseInput(MOUSEEVENTF_MOVE, screen),
         MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, screen),
         MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, screen),
-    };
-    Send(inputs);
+    });
 }
 
 void DoubleClickAt(POINT screen) {
-    std::vector<INPUT> inputs{
+    Send({
         MouseInput(MOUSEEVENTF_MOVE, screen),
         MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
         MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
-    };
-    Send(inputs);
+    });
 }
 
 void ClickCentreOf(HWND window, MouseButton button) { ClickAt(CentreOf(window), button); }
-
-}  // namespace e2e

@@ -3,9 +3,5 @@
 
 #include <string>
 
-namespace e2e {
-
 // Writes a shortcut at `linkPath` to `targetPath`; false on failure.
 bool CreateShortcut(const std::string& linkPath, const std::string& targetPath);
-
-}  // namespace e2e

@@ -1,22 +1,10 @@
-#include "Shortcut.h"
+#include "tests/wine/support/Shortcut.h"
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
+#include "tests/wine/support/WideText.h"
+
 #include <objbase.h>
 #include <shlobj.h>
-
-namespace e2e {
-
-namespace {
-
-std::wstring WideFromAnsi(const std::string& text) {
-    const int units = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), units);
-    wide.resize(static_cast<size_t>(units > 0 ? units - 1 : 0));
-    return wide;
-}
-
-}  // namespace
 
 bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) {
     const HRESULT initialised = CoInitialize(nullptr);
@@ -35,5 +23,3 @@ bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) 
     if (SUCCEEDED(initialised)) CoUninitialize();
     return saved;
 }
-
-}  // namespace e2e

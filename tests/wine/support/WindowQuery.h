@@ -1,25 +1,28 @@
 #pragma once
-// Looking at another process's windows: finding them and reading their texts. Texts are
-// ANSI bytes (code page 936), as the program under test holds them.
+// Looking at windows, of this process or another: finding them and reading their texts.
+// Texts are ANSI bytes (code page 936), as the programs under test hold them.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-namespace e2e {
+#include "tests/wine/support/Polling.h"
 
 // Dialog windows and message boxes have this class.
 inline constexpr const char* kDialogClass = "#32770";
 
 // Top-level windows of the process, shown or hidden, in Z order.
 std::vector<HWND> TopLevelWindowsOf(DWORD processId);
+// Waits until a top-level window of the process matches; null when none did in time.
+HWND WaitForTopLevelWindow(DWORD processId, const std::function<bool(HWND)>& matches,
+                           unsigned long limitMs = kPatienceMs);
 std::vector<HWND> ChildWindowsOf(HWND parent);
 
 std::string ClassNameOf(HWND window);
 // The window's text through WM_GETTEXT, so that edit boxes give what they show.
 std::string TextOf(HWND window);
-HWND ControlOf(HWND dialog, int controlId);
 std::string ControlTextOf(HWND dialog, int controlId);
 
 // The lines of a list box, in order.
@@ -27,5 +30,3 @@ std::vector<std::string> ListBoxLines(HWND listBox);
 
 // The screen point in the middle of the window.
 POINT CentreOf(HWND window);
-
-}  // namespace e2e

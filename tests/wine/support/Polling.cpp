@@ -1,8 +1,6 @@
-#include "Polling.h"
+#include "tests/wine/support/Polling.h"
 
-#include <windows.h>
-
-namespace e2e {
+#include "platform/win32/WindowsApi.h"
 
 bool WaitUntil(const std::function<bool()>& condition, unsigned long limitMs) {
     const ULONGLONG deadline = GetTickCount64() + limitMs;
@@ -12,5 +10,3 @@ bool WaitUntil(const std::function<bool()>& condition, unsigned long limitMs) {
         Sleep(50);
     }
 }
-
-}  // namespace e2e

@@ -1,8 +1,8 @@
-#include "WindowQuery.h"
+#include "tests/wine/support/WindowQuery.h"
 
 #include <algorithm>
 
-namespace e2e {
+#include "tests/wine/support/WideText.h"
 
 namespace {
 
@@ -18,19 +18,9 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return static_cast<LRESULT>(result);
 }
 
-// Texts are asked for in UTF-16 and turned into ANSI here: Wine does not convert a list
-// box's text for an ANSI caller in another process.
-std::string AnsiFromWide(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                          nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
-                        bytes, nullptr, nullptr);
-    return text;
-}
-
 // Sends a message that copies a text of `length` characters into a buffer of the caller.
+// Asked for in UTF-16 and turned into ANSI here: Wine does not convert a list box's text
+// for an ANSI caller in another process.
 std::string AskForText(HWND window, UINT message, WPARAM wParam, LRESULT length,
                        bool bufferSizeInWParam) {
     if (length <= 0) return {};
@@ -67,6 +57,21 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
     return search.found;
 }
 
+HWND WaitForTopLevelWindow(DWORD processId, const std::function<bool(HWND)>& matches,
+                           unsigned long limitMs) {
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND window : TopLevelWindowsOf(processId)) {
+            if (matches(window)) {
+                found = window;
+                return true;
+            }
+        }
+        return false;
+    }, limitMs);
+    return found;
+}
+
 std::vector<HWND> ChildWindowsOf(HWND parent) {
     std::vector<HWND> children;
     EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&children));
@@ -83,10 +88,8 @@ std::string TextOf(HWND window) {
     return AskForText(window, WM_GETTEXT, 0, Ask(window, WM_GETTEXTLENGTH, 0, 0), true);
 }
 
-HWND ControlOf(HWND dialog, int controlId) { return GetDlgItem(dialog, controlId); }
-
 std::string ControlTextOf(HWND dialog, int controlId) {
-    HWND control = ControlOf(dialog, controlId);
+    HWND control = GetDlgItem(dialog, controlId);
     return control ? TextOf(control) : std::string();
 }
 
@@ -105,5 +108,3 @@ POINT CentreOf(HWND window) {
     GetWindowRect(window, &rect);
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
-
-}  // namespace e2e

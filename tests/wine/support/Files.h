@@ -1,0 +1,12 @@
+#pragma once
+// Byte-exact file access through the C++ run time, so that the checks do not lean on the
+// code under test.
+
+#include <optional>
+#include <string>
+
+// The file's bytes; nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+// Writes the bytes as the whole file; false when that failed.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
