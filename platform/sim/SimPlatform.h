@@ -67,12 +67,8 @@ struct SimDraw {
     IconHandle icon = 0;
 };
 
-struct SimSent {
-    WindowHandle window = 0;
-    unsigned message = 0;
-    std::uintptr_t wParam = 0;
-    std::intptr_t lParam = 0;
-};
+// A message sent to a window, as the test reads it back.
+using SimSent = QueuedMessage;
 
 // Thrown by ExitProcessNow: the process ended with this status.
 struct SimProcessExit {
