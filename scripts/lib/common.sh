@@ -142,10 +142,11 @@ kr_make_prefix() {
 }
 
 # Starts a private Xvfb on a free display and exports DISPLAY; KR_XVFB_PID is its id.
+# KR_XVFB_SCREEN gives another screen (WIDTHxHEIGHTxDEPTH).
 kr_start_xvfb() {
     local number_file
     number_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
+    Xvfb -displayfd 3 -screen 0 "${KR_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" \
         >/dev/null 2>&1 </dev/null &
     KR_XVFB_PID=$!
     local tries=0
