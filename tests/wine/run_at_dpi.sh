@@ -30,6 +30,7 @@ for dpi in "${dpis[@]}"; do
 done
 
 suite="$(kr_win_program keyrunner_resource_tests.exe)"
+KR_XVFB_PID=   # only the displays started here are stopped here
 work="$(mktemp -d "${TMPDIR:-/tmp}/keyrunner-dpi.XXXXXX")"
 export WINEPREFIX="$work/wineprefix"
 cleanup() {
@@ -43,16 +44,18 @@ set_log_pixels() {
     local key
     for key in 'HKCU\Control Panel\Desktop' \
                'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-        kr_wine reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null </dev/null
+        kr_wine reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null </dev/null ||
+            return 1
     done
 }
 
-# The whole run at one DPI, on its own display; fails when the suite fails.
+# The whole run at one DPI, on its own display; fails when the suite fails. (Called as a
+# condition, so errexit does not hold here: every step says how it went.)
 run_at() {
     local dpi="$1"
-    set_log_pixels "$dpi"
+    set_log_pixels "$dpi" || return 1
     kr_wineserver -k 2>/dev/null || true
-    kr_wineserver -w
+    kr_wineserver -w || return 1
     KR_XVFB_SCREEN="$((1280 * dpi / 96))x$((720 * dpi / 96))x24" kr_start_xvfb
     local status=0
     (cd "$(dirname "$suite")" && timeout --kill-after=30 "$KR_WINE_TIMEOUT" \
@@ -62,7 +65,7 @@ run_at() {
         "$KR_ROOT/scripts/screenshots" --reuse "$work/shots-$dpi" || status=$?
         if [ "$status" -eq 0 ]; then
             mkdir -p "$shots"
-            cp "$work/shots-$dpi/main.png" "$shots/main-$((dpi * 100 / 96)).png"
+            cp "$work/shots-$dpi/main.png" "$shots/main-$((dpi * 100 / 96)).png" || status=$?
             kr_log "took $shots/main-$((dpi * 100 / 96)).png"
         fi
     fi
