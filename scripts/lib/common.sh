@@ -152,10 +152,11 @@ kr_make_prefix() {
 # Starts a private Xvfb on a free display and exports DISPLAY; KR_XVFB_PID is its id.
 # Returns non-zero when no display comes up. Each step is checked here rather than left to
 # errexit, so that scripts/test can start it under `if` and go on after a failure.
+# KR_XVFB_SCREEN gives another screen (WIDTHxHEIGHTxDEPTH).
 kr_start_xvfb() {
     local number_file tries=0
     number_file="$(mktemp)" || return
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
+    Xvfb -displayfd 3 -screen 0 "${KR_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" \
         >/dev/null 2>&1 </dev/null &
     KR_XVFB_PID=$!
     while [ ! -s "$number_file" ]; do

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "ExpectedDpi.h"
+#include "TestPrograms.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    e2e::ReadProgramOptions(argc, argv);
+    ReadExpectedDpi(argc, argv);
+    return RUN_ALL_TESTS();
+}
