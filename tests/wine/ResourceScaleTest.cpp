@@ -15,11 +15,11 @@
 #include "AppProcess.h"
 #include "ControlLayout.h"
 #include "ExpectedDpi.h"
-#include "Files.h"
+#include "tests/wine/support/TemporaryFolder.h"
 #include "KeyrunnerImage.h"
 #include "MainWindow.h"
 #include "TestPrograms.h"
-#include "WindowQuery.h"
+#include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
 
 namespace {
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Keyrunner, DialogAtThisDpi, testing::ValuesIn(kDialogs)
 
 // The real program, started in an empty directory, and ended as a user ends it.
 struct RunningKeyrunner {
-    TempDirectory directory;
+    TemporaryFolder directory;
     AppProcess process{KeyrunnerExe(), directory.path()};
     MainWindow window = MainWindow::WaitFor(process.id());
 
