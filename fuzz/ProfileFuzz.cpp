@@ -19,7 +19,8 @@ namespace {
 
 // A text that a write keeps as it is: ASCII from a set without line ends and NULs, and
 // double-byte characters from the range that code page 936 fills completely (their trail
-// bytes include "[", "]", "\" and letters). forName leaves out "=" and "[".
+// bytes include "[", "]", "\" and letters). forName leaves out "=", "[", "]" and ";", which
+// make a written line read as another name, a header or a comment.
 std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
     static const std::string ascii = "AZaz09_-.:\\/;#'\" =[]\tF";
     std::string text;
@@ -33,7 +34,7 @@ std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
             continue;
         }
         const char c = ascii[choice % ascii.size()];
-        if (forName && (c == '=' || c == '[')) continue;
+        if (forName && (c == '=' || c == '[' || c == ']' || c == ';')) continue;
         text += c;
     }
     // Blanks at either end are trimmed by a read, and so are matching quotes around a value.
@@ -99,7 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         (void)document.GetInt(write.section, write.key, 0);
         for (const std::string& key : document.KeysOf(write.section)) {
             if (!ansi || (!key.empty() && (blank(key.front()) || blank(key.back())))) continue;
-            Check(document.GetString(write.section, key).has_value(), "a listed key has a value");
+            if (document.GetString(write.section, key).has_value()) continue;
+            // Unread only behind an earlier line of that name without "=", which a write then
+            // gives one in place.
+            ProfileDocument probe = ProfileDocument::Parse(file, codePage);
+            probe.SetString(write.section, key, "x");
+            Check(probe.Serialize().size() == file.size() + 2, "a listed key has a value");
         }
     }
     (void)ReadKeySetEntries(document);

@@ -194,6 +194,52 @@ TEST_F(Profile, ACommentIsFoundByNoReadNoKeyListAndNoWrite) {
     EXPECT_EQ(file.KeysOf("S"), (std::vector<std::string>{"c"}));
 }
 
+// A name that starts with "[" or ";" or holds "=" (a section's: "]") writes a line that
+// reads as something else; the document then reads as its bytes do, and later writes go
+// where a read of the file finds them.
+TEST_F(Profile, AWriteWhoseLineReadsAsSomethingElseLeavesTheDocumentAsItsBytesSay) {
+    struct Write {
+        std::string section, key, value;
+    };
+    struct Read {
+        std::string section, key;
+        std::optional<std::string> text;
+    };
+    const struct {
+        const char* name;
+        std::string before;
+        std::vector<Write> writes;
+        std::string after;
+        std::vector<Read> reads;
+    } cases[] = {
+        {"a key starting with [ writes a header: the next key of its section goes before it",
+         "[HotKey]\r\nF5=1\r\n[KeyName]\r\nF5=a\r\n",
+         {{"HotKey", "[x", "7"}, {"HotKey", "F9", "9"}, {"KeyName", "F9", "b"}},
+         "[HotKey]\r\nF5=1\r\nF9=9\r\n[x=7\r\n[KeyName]\r\nF5=a\r\nF9=b\r\n",
+         {{"HotKey", "F9", "9"}, {"HotKey", "[x", std::nullopt}, {"x=7", "F9", std::nullopt}, {"KeyName", "F9", "b"}}},
+        {"a section name with ] writes a header of the name before it: no write finds it again",
+         "[a]\r\nk=1\r\n", {{"a]b", "k", "2"}, {"a]b", "k", "3"}},
+         "[a]\r\nk=1\r\n[a]b]\r\nk=2\r\n[a]b]\r\nk=3\r\n",
+         {{"a]b", "k", std::nullopt}, {"a", "k", "1"}}},
+        {"a key starting with ; writes a comment, a new one each time", "[S]\r\nb=1\r\n",
+         {{"S", ";a", "1"}, {"S", ";a", "2"}, {"S", "c", "3"}}, "[S]\r\nb=1\r\nc=3\r\n;a=2\r\n;a=1\r\n",
+         {{"S", ";a", std::nullopt}, {"S", "c", "3"}}},
+        {"a key holding = writes a key of the name before the =", "[S]\r\n", {{"S", "k=v", "1"}, {"S", "k", "2"}},
+         "[S]\r\nk=2\r\n", {{"S", "k=v", std::nullopt}, {"S", "k", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileDocument file = Parse(c.before);
+        for (const Write& write : c.writes) file.SetString(write.section, write.key, write.value);
+        EXPECT_EQ(file.Serialize(), c.after);
+        const ProfileDocument reread = Parse(file.Serialize());
+        for (const Read& read : c.reads) {
+            EXPECT_EQ(file.GetString(read.section, read.key), read.text) << "[" << read.section << "] " << read.key;
+            EXPECT_EQ(reread.GetString(read.section, read.key), read.text) << "[" << read.section << "] " << read.key;
+        }
+    }
+}
+
 TEST_F(Profile, ANewDocumentTakesManyKeysInFileOrder) {
     const auto keyName = [](int i) { return std::string(1, 'F').append(std::to_string(2 + i % 11)); };
     ProfileDocument file;
