@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,15 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const Write& write : writes) {
         (void)document.GetString(write.section, write.key);
         (void)document.GetInt(write.section, write.key, 0);
+        // A listed key is unread only behind an earlier line of that name without "=", which
+        // a write then gives one in place: "=x", two bytes for each such name.
+        std::optional<ProfileDocument> probe;
+        std::size_t probeSize = file.size();
         for (const std::string& key : document.KeysOf(write.section)) {
             if (!ansi || (!key.empty() && (blank(key.front()) || blank(key.back())))) continue;
             if (document.GetString(write.section, key).has_value()) continue;
-            // Unread only behind an earlier line of that name without "=", which a write then
-            // gives one in place.
-            ProfileDocument probe = ProfileDocument::Parse(file, codePage);
-            probe.SetString(write.section, key, "x");
-            Check(probe.Serialize().size() == file.size() + 2, "a listed key has a value");
+            if (!probe) probe = ProfileDocument::Parse(file, codePage);
+            if (probe->GetString(write.section, key).has_value()) continue;
+            probe->SetString(write.section, key, "x");
+            probeSize += 2;
         }
+        if (probe) Check(probe->Serialize().size() == probeSize, "a listed key has a value");
     }
     (void)ReadKeySetEntries(document);
 
