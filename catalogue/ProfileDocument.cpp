@@ -31,13 +31,22 @@ struct Line {
 };
 
 // A section holds the lines after its header up to the next header. Lines are added at
-// the end of the body, so that the blank lines that close a section stay after them.
+// the end of the body, so that the comments and blank lines that close a section stay
+// after them.
 struct Section {
-    bool hasHeader = false;   // false for the lines before the first header
+    bool hasHeader = false;   // false for the lines before the first header, which no name finds
     Line header;
-    std::vector<Line> body;   // up to the last line that is not blank
-    std::vector<Line> tail;   // the blank lines after it
+    std::vector<Line> body;   // up to the last key line
+    std::vector<Line> tail;   // the comments and blank lines after it
 };
+
+// The lines of a section in file order.
+template <typename SectionType, typename Visit>
+void EachLine(SectionType& section, Visit visit) {
+    if (section.hasHeader) visit(section.header);
+    for (auto& line : section.body) visit(line);
+    for (auto& line : section.tail) visit(line);
+}
 
 }  // namespace
 
@@ -55,7 +64,6 @@ struct ProfileDocument::Impl {
 
     explicit Impl(const AnsiCodePage& ansi) : codePage(&ansi), lead(ansi.LeadByteTable()) {
         sections.emplace_back();
-        sectionIndex.emplace(std::string(), 0);
     }
 
     bool IsUnicode() const { return encoding != TextEncoding::Ansi; }
@@ -130,7 +138,7 @@ struct ProfileDocument::Impl {
             added.header = std::move(line);
             return;
         }
-        if (parts.kind == ProfileLineParts::Kind::Blank) {
+        if (parts.kind != ProfileLineParts::Kind::Key) {
             section.tail.push_back(std::move(line));
             return;
         }
@@ -169,6 +177,25 @@ struct ProfileDocument::Impl {
             line.end = LineEnd::None;
             AddLine(std::move(line));
         }
+    }
+
+    // Whether a line written for a name reads as that name's header or key line; one whose
+    // name starts with "[" or ";" or holds "=" (a section's: "]") reads as something else.
+    bool ReadsAs(const Line& line, ProfileLineParts::Kind kind, std::string_view name) const {
+        const ProfileLineParts parts = SplitProfileLine(line.text, lead);
+        return parts.kind == kind && SectionKey(parts.name) == SectionKey(name);
+    }
+
+    // Takes every line again as a parse does, after a write whose line reads as something
+    // else (a key "[x" writes a header): the document then says what its bytes say, and the
+    // next write of the same save goes where a read of the file finds it.
+    void Reread() {
+        std::vector<Section> lines = std::move(sections);
+        sections.clear();
+        sectionIndex.clear();
+        keyIndex.clear();
+        sections.emplace_back();
+        for (Section& section : lines) EachLine(section, [this](Line& line) { AddLine(std::move(line)); });
     }
 
     // The value of a key line as it stands in the file, before quotes are taken off.
@@ -246,14 +273,8 @@ std::vector<std::string> ProfileDocument::KeysOf(std::string_view section) const
     std::string storage;
     const auto found = impl.sectionIndex.find(impl.SectionKey(impl.Name(section, storage)));
     if (found == impl.sectionIndex.end()) return keys;
-    const std::vector<Line>& body = impl.sections[found->second].body;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (!body[i].hasValue) continue;
-        const ProfileLineParts parts = SplitProfileLine(body[i].text, impl.lead);
-        // Only the first line of a key is read; later ones are shadowed.
-        const auto first = impl.keyIndex.find(impl.KeyKey(found->second, parts.name));
-        if (first != impl.keyIndex.end() && first->second == i) keys.push_back(impl.Ansi(parts.name));
-    }
+    for (const Line& line : impl.sections[found->second].body)
+        if (line.hasValue) keys.push_back(impl.Ansi(SplitProfileLine(line.text, impl.lead).name));
     return keys;
 }
 
@@ -273,6 +294,9 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key,
         added.hasHeader = true;
         added.header = impl.NewLine("[" + std::string(sectionName) + "]");
         added.body.push_back(impl.NewLine(std::string(keyName) + "=" + text));
+        if (!impl.ReadsAs(added.header, ProfileLineParts::Kind::Header, sectionName) ||
+            !impl.ReadsAs(added.body.back(), ProfileLineParts::Kind::Key, keyName))
+            return impl.Reread();
         impl.sectionIndex.emplace(impl.SectionKey(sectionName), number);
         impl.keyIndex.emplace(impl.KeyKey(number, keyName), 0);
         return;
@@ -281,8 +305,10 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key,
     Section& target = impl.sections[found->second];
     std::string indexKey = impl.KeyKey(found->second, keyName);
     if (const auto line = impl.keyIndex.find(indexKey); line != impl.keyIndex.end()) {
-        // Only the value changes; the line keeps its name, spacing and line end.
+        // Only the value changes; the line keeps its name, spacing and line end, and gets one
+        // if it is the last line of a file that has none.
         Line& existing = target.body[line->second];
+        if (existing.end == LineEnd::None) existing.end = LineEnd::CrLf;
         if (existing.hasValue) {
             existing.text.replace(existing.valueBegin, existing.valueEnd - existing.valueBegin, text);
         } else {
@@ -296,24 +322,21 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key,
         return;
     }
 
-    Line* before = !target.body.empty() ? &target.body.back()
-                   : target.hasHeader   ? &target.header
-                                        : nullptr;
-    if (before && before->end == LineEnd::None) before->end = LineEnd::CrLf;
-    impl.keyIndex.emplace(std::move(indexKey), static_cast<std::uint32_t>(target.body.size()));
+    // Right after the last key line, before the comments and blank lines that follow it.
+    Line& before = target.body.empty() ? target.header : target.body.back();
+    if (before.end == LineEnd::None) before.end = LineEnd::CrLf;
     target.body.push_back(impl.NewLine(std::string(keyName) + "=" + text));
+    if (!impl.ReadsAs(target.body.back(), ProfileLineParts::Kind::Key, keyName)) return impl.Reread();
+    impl.keyIndex.emplace(std::move(indexKey), static_cast<std::uint32_t>(target.body.size() - 1));
 }
 
 std::string ProfileDocument::Serialize() const {
     std::string text;
-    const auto append = [&text](const Line& line) {
-        text += line.text;
-        text += EndBytes(line.end);
-    };
     for (const Section& section : m_impl->sections) {
-        if (section.hasHeader) append(section.header);
-        for (const Line& line : section.body) append(line);
-        for (const Line& line : section.tail) append(line);
+        EachLine(section, [&text](const Line& line) {
+            text += line.text;
+            text += EndBytes(line.end);
+        });
     }
     switch (m_impl->encoding) {
     case TextEncoding::Ansi: return text;

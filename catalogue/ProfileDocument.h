@@ -1,8 +1,11 @@
 #pragma once
 // An initialisation (profile) file held in memory: our own reader and writer with the
 // Windows profile rules. Reading follows what GetPrivateProfileStringA and
-// GetPrivateProfileIntA do; writing changes only the line it writes, adds a missing key at
-// the end of its section and a missing section at the end of the file, and removes nothing.
+// GetPrivateProfileIntA do on Windows; writing changes only the line it writes, adds a
+// missing key right after the last key line of its section (before the comments and blank
+// lines after it) and a missing section at the end of the file, and removes nothing.
+// Comments (";" lines) are found by no read, key list or write. The empty section name is
+// a "[]" header; the lines above the first header belong to no section.
 
 #include <memory>
 #include <optional>
@@ -31,13 +34,14 @@ public:
     std::optional<std::string> GetString(std::string_view section, std::string_view key) const;
     // The value as GetPrivateProfileIntA reads it; the default when missing or empty.
     int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
-    // The names of the keys that have a value, in the first section of that name, in order.
+    // The names of the key lines that have a value, in the first section of that name, in
+    // file order; a key given twice is named twice (only the first is read).
     std::vector<std::string> KeysOf(std::string_view section) const;
 
     void SetString(std::string_view section, std::string_view key, std::string_view value);
 
     // The bytes of the file: lines it did not write as they were read, lines it added
-    // ending in CR LF.
+    // ending in CR LF; a written last line that had no line end gets CR LF.
     std::string Serialize() const;
 
 private:

@@ -47,7 +47,7 @@ ProfileLineParts SplitProfileLine(std::string_view line, const LeadBytes& lead) 
                 equals = i;
                 endBeforeEquals = lastEnd;
             }
-            if (c == ']') bracket = i;
+            if (c == ']' && bracket == kNone) bracket = i;
             lastEnd = i + width;
         }
         i += width;
@@ -55,9 +55,14 @@ ProfileLineParts SplitProfileLine(std::string_view line, const LeadBytes& lead) 
 
     ProfileLineParts parts;
     if (first == kNone) return parts;
-    if (line[first] == '[' && bracket != kNone) {
+    if (line[first] == ';') {
+        parts.kind = ProfileLineParts::Kind::Comment;
+        return parts;
+    }
+    if (line[first] == '[') {
         parts.kind = ProfileLineParts::Kind::Header;
-        parts.name = CutAtNul(Trim(line.substr(first + 1, bracket - first - 1), lead));
+        const std::size_t nameEnd = bracket != kNone ? bracket : lastEnd;
+        parts.name = CutAtNul(Trim(line.substr(first + 1, nameEnd - first - 1), lead));
         return parts;
     }
     parts.kind = ProfileLineParts::Kind::Key;

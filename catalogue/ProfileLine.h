@@ -1,8 +1,8 @@
 #pragma once
-// How the real profile functions read one line of an initialisation file (as seen with
-// Wine 8 at code page 936). A lead byte of the ANSI code page takes the byte after it into
-// one character whatever that byte is (a CR, a LF, "=", "]", a quote), unless it is a NUL;
-// such a character is never a blank, a separator or a line end.
+// How the profile functions of Windows read one line of an initialisation file. A lead
+// byte of the ANSI code page takes the byte after it into one character whatever that byte
+// is (a CR, a LF, "=", "]", a quote), unless it is a NUL; such a character is never a blank,
+// a separator or a line end.
 
 #include <cstddef>
 #include <string>
@@ -14,7 +14,7 @@
 bool IsProfileBlank(char c);
 
 struct ProfileLineParts {
-    enum class Kind { Blank, Header, Key };
+    enum class Kind { Blank, Comment, Header, Key };
     Kind kind = Kind::Blank;
     // Header: the section name; Key: the key name. Blanks around it trimmed; cut at a NUL,
     // since the real functions handle names as C strings.
@@ -26,10 +26,11 @@ struct ProfileLineParts {
     std::size_t valueEnd = 0;
 };
 
-// A line without its line end. A header is a line whose first non-blank character is "["
-// and that holds a "]" after it; the name runs to the last "]". Anything else that is not
-// blank is a key line, split at the first "=" (no "=": a key without a value, which reads
-// as missing). No comment syntax: ";x=1" is a key named ";x".
+// A line without its line end. A line whose first non-blank character is ";" is a comment.
+// One whose first non-blank character is "[" is a header: the name ends at the first "]",
+// what follows is ignored; without a "]" the name is the rest of the line. Anything else
+// that is not blank is a key line, split at the first "=" (no "=": a key without a value,
+// which reads as missing).
 ProfileLineParts SplitProfileLine(std::string_view line, const LeadBytes& lead);
 
 // A name as a caller gives it: cut at a NUL, blanks around it trimmed.

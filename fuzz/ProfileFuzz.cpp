@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,8 @@ bool IsLead(char c) { return IsLeadByte(CodePage().LeadByteTable(), c); }
 
 // A text that a write keeps as it is: ASCII from a set without line ends and NULs, and
 // double-byte characters from the range that code page 936 fills completely (their trail
-// bytes include "[", "]", "\" and letters). forName leaves out "=" and "[".
+// bytes include "[", "]", "\" and letters). forName leaves out "=", "[", "]" and ";", which
+// make a written line read as another name, a header or a comment.
 std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
     static const std::string ascii = "AZaz09_-.:\\/;#'\" =[]\tF";
     std::string text;
@@ -40,7 +42,7 @@ std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
             continue;
         }
         const char c = ascii[choice % ascii.size()];
-        if (forName && (c == '=' || c == '[')) continue;
+        if (forName && (c == '=' || c == '[' || c == ']' || c == ';')) continue;
         text += c;
     }
     // Blanks at either end are trimmed by a read, and so are matching quotes around a value.
@@ -104,10 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const Write& write : writes) {
         (void)document.GetString(write.section, write.key);
         (void)document.GetInt(write.section, write.key, 0);
+        // A listed key is unread only behind an earlier line of that name without "=", which
+        // a write then gives one in place: "=x", two bytes for each such name.
+        std::optional<ProfileDocument> probe;
+        std::size_t probeSize = file.size();
         for (const std::string& key : document.KeysOf(write.section)) {
             if (!ansi || (!key.empty() && (blank(key.front()) || blank(key.back())))) continue;
-            Check(document.GetString(write.section, key).has_value(), "a listed key has a value");
+            if (document.GetString(write.section, key).has_value()) continue;
+            if (!probe) probe = ProfileDocument::Parse(file, codePage);
+            if (probe->GetString(write.section, key).has_value()) continue;
+            probe->SetString(write.section, key, "x");
+            probeSize += 2;
         }
+        if (probe) Check(probe->Serialize().size() == probeSize, "a listed key has a value");
     }
     (void)ReadKeySetEntries(document);
 

@@ -1,9 +1,12 @@
 #pragma once
-// Files and what the profile functions read from them, as GetPrivateProfileStringA (with
-// a buffer large enough for any value) and GetPrivateProfileIntA give it under Wine at
-// code page 936. The host tests hold our reader to this table; the Wine tests hold both
-// our reader and the real functions to it. Sources are UTF-8 and plain literals become
-// code page 936 bytes; u8 and u literals give the bytes of Unicode files.
+// Files and what the profile functions of Windows read from them at code page 936:
+// GetPrivateProfileStringA (with a buffer large enough for any value), GetPrivateProfileIntA
+// and the key list (GetPrivateProfileStringA without a key name). Two things are kept where
+// they are sounder than Windows: a file with a UTF-8 or UTF-16 byte-order mark is text, and
+// values of any length come back whole. The host tests hold our reader to this table; the
+// Wine tests hold our reader and the real functions to it, except where Wine differs from
+// Windows. Sources are UTF-8 and plain literals become code page 936 bytes; u8 and u
+// literals give the bytes of Unicode files.
 
 #include <optional>
 #include <string>
@@ -23,10 +26,17 @@ struct Query {
     int number;                        // GetPrivateProfileIntA with default kIntDefault
 };
 
+// The names that the key list of a section gives, in order.
+struct KeyList {
+    std::string section;
+    std::vector<std::string> keys;
+};
+
 struct ReadCase {
     const char* name;
     std::string file;
     std::vector<Query> queries;
+    std::vector<KeyList> keyLists = {};
 };
 
 inline const std::optional<std::string> kMissing;
@@ -70,19 +80,25 @@ inline std::vector<ReadCase> ReadCases() {
         {"the ideographic space is no blank",
          "[S]\r\na　=　v\r\n",
          {{"S", "a", kMissing, kIntDefault}, {"S", "a　", "　v", 0}}},
-        {"a line without = reads as missing and hides a later line of that key",
+        {"a line without = reads as missing, hides a later line of that key, and is not listed",
          "[S]\r\nlonely\r\na\r\na=1\r\nb=2\r\n",
-         {{"S", "lonely", kMissing, kIntDefault}, {"S", "a", kMissing, kIntDefault}, {"S", "b", "2", 2}}},
-        {"the first of duplicate sections and keys wins",
+         {{"S", "lonely", kMissing, kIntDefault}, {"S", "a", kMissing, kIntDefault}, {"S", "b", "2", 2}},
+         {{"S", {"a", "b"}}}},
+        {"the first of duplicate sections and keys wins; a key given twice is listed twice",
          "[S]\r\na=1\r\nA=2\r\n[s]\r\na=3\r\nb=4\r\n",
-         {{"S", "a", "1", 1}, {"S", "b", kMissing, kIntDefault}}},
-        {"no comment syntax: a ; line is a key of that name, no inline comments",
-         "[S]\r\n;a=1\r\n  ; b = 2\r\n# c=3\r\nd=4 ;x\r\n",
-         {{"S", ";a", "1", 1},
+         {{"S", "a", "1", 1}, {"S", "b", kMissing, kIntDefault}},
+         {{"s", {"a", "A"}}}},
+        {"a line whose first non-blank character is ; is a comment; # is none, nor an inline ;",
+         "[S]\r\n;a=1\r\n  ; b = 2\r\n# c=3\r\nd=4 ;x\r\n;[T]\r\nt=5\r\n\t;e=6\r\n",
+         {{"S", ";a", kMissing, kIntDefault},
           {"S", "a", kMissing, kIntDefault},
-          {"S", "; b", "2", 2},
+          {"S", "; b", kMissing, kIntDefault},
           {"S", "# c", "3", 3},
-          {"S", "d", "4 ;x", 4}}},
+          {"S", "d", "4 ;x", 4},
+          {"S", "t", "5", 5},
+          {"T", "t", kMissing, kIntDefault},
+          {"S", ";e", kMissing, kIntDefault}},
+         {{"S", {"# c", "d", "t"}}}},
         {"matching quotes around two or more characters are taken off",
          "[S]\r\na=\"x\"\r\nb='y'\r\nc=\"\r\nd=\"'\r\ne=\"\"\r\nf='\r\ng=\"x\r\nh=\" x \"\r\ni='\"\r\n",
          {{"S", "a", "x", 0},
@@ -97,22 +113,28 @@ inline std::vector<ReadCase> ReadCases() {
         {"the value runs from the first =",
          "[S]\r\nx==2\r\n=1\r\ny=\r\n",
          {{"S", "x", "=2", 0}, {"S", "", "1", 1}, {"S", "y", "", kIntDefault}}},
-        {"keys before the first header are in the section without a name",
+        {"the empty section name is a [] header; the lines above the first header are in no section",
          "a=1\r\n[S]\r\nb=2\r\n[]\r\nc=3\r\n",
-         {{"", "a", "1", 1}, {"S", "b", "2", 2}, {"", "c", kMissing, kIntDefault}}},
-        {"a header's name runs to its last ], what follows is ignored",
-         "[A]b]c\r\nk=1\r\n[T]x=5\r\nm=2\r\n[x]=1\r\n",
-         {{"A]b", "k", "1", 1},
-          {"A", "k", kMissing, kIntDefault},
+         {{"", "a", kMissing, kIntDefault}, {"S", "b", "2", 2}, {"", "c", "3", 3}},
+         {{"", {"c"}}}},
+        {"a header's name ends at its first ], what follows is ignored",
+         "[A]b]c\r\nk=1\r\n[T]x=5\r\nm=2\r\n[x]=1\r\n[KeyName] ; paths [old]\r\nF5=C:\\a.exe\r\n",
+         {{"A", "k", "1", 1},
+          {"A]b", "k", kMissing, kIntDefault},
           {"T", "m", "2", 2},
           {"T", "x", kMissing, kIntDefault},
-          {"x", "", kMissing, kIntDefault}}},
-        {"a [ line without ] is a key line of the section it is in",
-         "[S]\r\nq=0\r\n[T\r\na=1\r\n[U=5\r\n",
-         {{"S", "a", "1", 1},
-          {"T", "a", kMissing, kIntDefault},
+          {"x", "", kMissing, kIntDefault},
+          {"KeyName", "F5", "C:\\a.exe", 0}},
+         {{"T", {"m"}}}},
+        {"a header line without ] opens its section, named by the rest of the line",
+         "[S]\r\nq=0\r\n[T\r\na=1\r\n[U=5\r\nb=2\r\n [ V \t\r\nc=3\r\n",
+         {{"S", "a", kMissing, kIntDefault},
+          {"T", "a", "1", 1},
           {"S", "[T", kMissing, kIntDefault},
-          {"S", "[U", "5", 5}}},
+          {"S", "[U", kMissing, kIntDefault},
+          {"U=5", "b", "2", 2},
+          {"V", "c", "3", 3}},
+         {{"S", {"q"}}}},
         {"CR LF, LF and CR each end a line, also mixed",
          "[S]\ra=1\rb=2\nc=3\r\n\rd=4\n\re=5",
          {{"S", "a", "1", 1}, {"S", "b", "2", 2}, {"S", "c", "3", 3}, {"S", "d", "4", 4}, {"S", "e", "5", 5}}},
@@ -135,8 +157,8 @@ inline std::vector<ReadCase> ReadCases() {
           {"T", "t", kMissing, kIntDefault},
           {"U", "u", "1", 1}}},
         {"a line starting with NUL is a key line",
-         "\0[S]\r\na=2\r\n"s,
-         {{"S", "a", kMissing, kIntDefault}, {"", "a", "2", 2}}},
+         "[T]\r\n\0[S]\r\na=2\r\n"s,
+         {{"S", "a", kMissing, kIntDefault}, {"T", "a", "2", 2}}},
         {"integers: sign, 0x 0o 0b prefixes in lower case, decimal, stopping at other characters",
          "[N]\r\na=12\r\nb=+12\r\nc=-12\r\nd=0x1F\r\ne=0X1F\r\nf=0x\r\ng=-0x10\r\nh=0b101\r\n"
          "i=0o17\r\nj=017\r\nk=08\r\nl=12abc\r\nm=abc\r\nn=\"-3\"\r\no=' 7'\r\np=+-5\r\n"
@@ -179,15 +201,16 @@ inline std::vector<ReadCase> ReadCases() {
          {{"S", "b", kMissing, kIntDefault},
           {"S", "c", "3", 3},
           {"S", "d", kMissing, kIntDefault},
-          {"S", "e", "5", 5},
+          {"S", "e", kMissing, kIntDefault},
+          {"T\x81]", "e", "5", 5},
           {"U", "g", kMissing, kIntDefault},
           {"U", "h", "7", 7}}},
         {"a lead byte before a NUL stands alone",
          "[S]\r\na=\x81\0b=2\r\nc=3\r\n"s,
          {{"S", "b", kMissing, kIntDefault}, {"S", "c", "3", 3}}},
         {"a ] that is a trail byte does not end a header",
-         "[S\x81]]\r\nk=1\r\n",
-         {{"S\x81]", "k", "1", 1}, {"S\x81", "k", kMissing, kIntDefault}}},
+         "[S\x81]]\r\nk=1\r\n[T\x81]]x]\r\nm=2\r\n",
+         {{"S\x81]", "k", "1", 1}, {"S\x81", "k", kMissing, kIntDefault}, {"T\x81]", "m", "2", 2}}},
         {"UTF-8 with a byte-order mark", Utf8(u8"\uFEFF") + Utf8(unicodeBody), unicodeQueries},
         {"UTF-16 LE with a byte-order mark", Utf16(unicodeBody16, false), unicodeQueries},
         {"UTF-16 BE with a byte-order mark", Utf16(unicodeBody16, true), unicodeQueries},
@@ -199,9 +222,13 @@ inline std::vector<ReadCase> ReadCases() {
         {"UTF-16 without a mark is read as ANSI: every name ends at its first NUL",
          Utf16(u"[S]\r\na=1\r\n", false).substr(2),
          {{"S", "a", kMissing, kIntDefault}, {"", "", kMissing, kIntDefault}}},
-        {"UTF-8: keys before the first header, an invalid sequence, a NUL",
+        {"UTF-8: keys before the first header in no section, an invalid sequence, a NUL",
          Utf8(u8"\uFEFFa=1\r\n[S]\r\nbad=") + "\xC3(z\r\ntruncated=\xE5\x80\r\nnul=a" + "\0b\r\n"s,
-         {{"", "a", "1", 1}, {"S", "bad", "?(z", 0}, {"S", "truncated", "?", 0}, {"S", "nul", "a", 0}}},
+         {{"", "a", kMissing, kIntDefault}, {"S", "bad", "?(z", 0}, {"S", "truncated", "?", 0}, {"S", "nul", "a", 0}}},
+        {"UTF-8: the header and comment rules",
+         Utf8(u8"\uFEFF[节] ; 注释 [旧]\r\n; 键=旧值\r\n键=值\r\n[中\r\nk=1\r\n"),
+         {{"节", "键", "值", 0}, {"节", "; 键", kMissing, kIntDefault}, {"中", "k", "1", 1}},
+         {{"节", {"键"}}}},
         {"UTF-8: each invalid part reads as one ?",
          Utf8(u8"\uFEFF[S]\r\n") +
              "a=|\xED\xA0\x80|\r\nb=|\xE0\x80\x80|\r\nc=|\xF0\x80\x80\x80|\r\nd=|\xC0\x80|\r\n"

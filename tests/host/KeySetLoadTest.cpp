@@ -40,6 +40,19 @@ TEST_F(KeySetLoad, EntriesComeFromTheFileAsStored) {
         {"lines of removed entries past the count are not read",
          "[Count]\nKeySetCount=1\n[VK]\nVK_0=F7\nVK_1=F2\n[HotKey]\nF7=1001\nF2=1000\n",
          {{1001, "F7", "", ""}}},
+        {"a note after a header's ] is ignored, also one with brackets",
+         "[Count] ; how many\r\nKeySetCount=1\r\n[VK] ; [Ctrl]+key\r\nVK_0=F5\r\n[HotKey]\r\n"
+         "F5=1000\r\n[KeyName] ; paths [edit with care]\r\nF5=C:\\a.exe\r\n[KeyDesc] ; lines\r\n"
+         "F5=the line\r\n",
+         {{1000, "F5", "C:\\a.exe", "the line"}}},
+        {"a header without ] opens its section",
+         "[Count]\nKeySetCount=1\n[VK]\nVK_0=F5\n[HotKey\nF5=1000\n[KeyName\nF5=C:\\a.exe\n[KeyDesc \n"
+         "F5=the line\n",
+         {{1000, "F5", "C:\\a.exe", "the line"}}},
+        {"commented-out lines are not read",
+         ";[Count]\n;KeySetCount=3\n[Count]\n; KeySetCount=2\nKeySetCount=1\n[VK]\n;VK_0=F9\nVK_0=F5\n"
+         "[HotKey]\n;F5=7\nF5=1000\n",
+         {{1000, "F5", "", ""}}},
     };
     for (const auto& c : cases) {
         g_hotKeyList.RemoveAll();
@@ -61,6 +74,36 @@ TEST_F(KeySetLoad, EntriesComeFromTheFileAsStored) {
             << c.name << ": loading creates no file";
         sim.DestroyWindowNow(window);
     }
+}
+
+TEST_F(KeySetLoad, AHandEditedFileGetsTheNewBindingAfterTheLastKeyLineOfEachSection) {
+    desktop.files[kKeySetFile] =
+        "; Keyrunner key set, edited by hand\r\n"
+        "[Count]\r\nKeySetCount=1\r\n"
+        "[VK] ; positions\r\nVK_0=F5\r\n; VK_1=F9 (off for now)\r\n\r\n"
+        "[HotKey\r\nF5=2000\r\n"
+        "[KeyName] ; paths [edit with care]\r\nF5=C:\\a.exe\r\n; old: F5=C:\\old.exe\r\n"
+        "[KeyDesc]\r\nF5=文件：a.exe   热键：F5";
+    Open();
+    ASSERT_EQ(g_hotKeyList.GetCount(), 1u);
+    EXPECT_EQ(g_hotKeyList.GetAt(0).strKeyName, "C:\\a.exe");
+    AddBinding("C:\\b.exe", 0x77);
+    sim.Click(window, IDC_BTN_SAVE);
+    EXPECT_EQ(desktop.files[kKeySetFile],
+              "; Keyrunner key set, edited by hand\r\n"
+              "[Count]\r\nKeySetCount=2\r\n"
+              "[VK] ; positions\r\nVK_0=F5\r\nVK_1=F8\r\n; VK_1=F9 (off for now)\r\n\r\n"
+              "[HotKey\r\nF5=2000\r\nF8=1000\r\n"
+              "[KeyName] ; paths [edit with care]\r\nF5=C:\\a.exe\r\nF8=C:\\b.exe\r\n"
+              "; old: F5=C:\\old.exe\r\n"
+              "[KeyDesc]\r\nF5=文件：a.exe   热键：F5\r\nF8=文件：b.exe   热键：F8\r\n");
+
+    sim.DestroyWindowNow(window);   // the next start
+    g_hotKeyList.RemoveAll();
+    Open();
+    ASSERT_EQ(g_hotKeyList.GetCount(), 2u);
+    EXPECT_EQ(g_hotKeyList.GetAt(1).strKeyName, "C:\\b.exe");
+    EXPECT_EQ(ListLines()[1], "文件：b.exe   热键：F8");
 }
 
 TEST_F(KeySetLoad, EachEntryIsRegisteredAndRefusalsAreIgnored) {

@@ -1,5 +1,5 @@
-// The key set file codec: our reader against what the real profile functions read, our
-// writer changing only the line it writes, and the key set file through both.
+// The key set file codec: our reader against what the profile functions of Windows read,
+// our writer changing only the line it writes, and the key set file through both.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
     IconvCodePage codePage;
 };
 
-TEST_F(Profile, ReadsEveryFileAsTheRealFunctions) {
+TEST_F(Profile, ReadsEveryFileAsWindows) {
     for (const profile_cases::ReadCase& readCase : profile_cases::ReadCases()) {
         const ProfileDocument file = Parse(readCase.file);
         for (const profile_cases::Query& query : readCase.queries) {
@@ -31,13 +31,17 @@ TEST_F(Profile, ReadsEveryFileAsTheRealFunctions) {
             EXPECT_EQ(file.GetString(query.section, query.key), query.text);
             EXPECT_EQ(file.GetInt(query.section, query.key, profile_cases::kIntDefault), query.number);
         }
+        for (const profile_cases::KeyList& list : readCase.keyLists)
+            EXPECT_EQ(file.KeysOf(list.section), list.keys) << readCase.name << ": [" << list.section << "]";
     }
 }
 
-TEST_F(Profile, KeysOfListsEachKeyThatReadsAValueOnceInFileOrder) {
-    const ProfileDocument file =
-        Parse("[S]\r\nb=1\r\nhidden\r\nlonely\r\nA=2\r\nhidden=3\r\na=4\r\n;c=5\r\n[s]\r\nd=6\r\n");
-    EXPECT_EQ(file.KeysOf("s"), (std::vector<std::string>{"b", "A", ";c"}));
+TEST_F(Profile, KeysOfListsEveryKeyLineWithAValueInFileOrder) {
+    const ProfileDocument file = Parse(
+        "top=0\r\n[S]\r\nb=1\r\nhidden\r\nlonely\r\nA=2\r\n; note=x\r\nhidden=3\r\na=4\r\n;c=5\r\n"
+        "[s]\r\nd=6\r\n[]\r\ne=7\r\n");
+    EXPECT_EQ(file.KeysOf("s"), (std::vector<std::string>{"b", "A", "hidden", "a"}));
+    EXPECT_EQ(file.KeysOf(""), (std::vector<std::string>{"e"}));
     EXPECT_TRUE(file.KeysOf("missing").empty());
 }
 
@@ -92,13 +96,26 @@ TEST_F(Profile, AWriteChangesOnlyTheLineItWrites) {
          "; top\r\n[S]\r\n  a = 2  \r\n; note\r\n\r\n[T]\r\nz=9\r\n"},
         {"names match without regard to case, the line keeps its own spelling",
          "[count]\r\nkeysetcount=3\r\n", "Count", "KeySetCount", "2", "[count]\r\nkeysetcount=2\r\n"},
-        {"a new key goes after the last line of its section, before blank lines",
+        {"a new key goes after the last key line of its section, before blank lines",
          "[S]\r\na=1\r\n\r\n \r\n[T]\r\nz=9\r\n", "S", "b", "2",
          "[S]\r\na=1\r\nb=2\r\n\r\n \r\n[T]\r\nz=9\r\n"},
-        {"a comment line at the end of a section is one of its lines",
-         "[S]\r\na=1\r\n; end\r\n\r\n", "S", "b", "2", "[S]\r\na=1\r\n; end\r\nb=2\r\n\r\n"},
+        {"a new key goes before the comments and blank lines after the last key line",
+         "[S]\r\na=1\r\n; end\r\n\r\n", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n; end\r\n\r\n"},
+        {"comments between key lines stay where they are",
+         "[S]\r\n; head\r\na=1\r\n; mid\r\n\r\nb=2\r\n  ; tail\r\n\r\n; [T] below\r\n[T]\r\n", "S",
+         "c", "3", "[S]\r\n; head\r\na=1\r\n; mid\r\n\r\nb=2\r\nc=3\r\n  ; tail\r\n\r\n; [T] below\r\n[T]\r\n"},
+        {"a new key of a section of comments goes right after its header",
+         "[S]\r\n; a=1\r\n[T]\r\n", "S", "a", "2", "[S]\r\na=2\r\n; a=1\r\n[T]\r\n"},
+        {"a commented-out line of the key is not written: the write adds a line",
+         "[S]\r\n;a=1\r\nb=1\r\n", "S", "a", "2", "[S]\r\n;a=1\r\nb=1\r\na=2\r\n"},
+        {"a comment that ends the file without a line end stays so",
+         "[S]\r\na=1\r\n; end", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n; end"},
         {"a new key of an empty section goes right after its header", "[S]\r\n[T]\r\n", "S", "a",
          "1", "[S]\r\na=1\r\n[T]\r\n"},
+        {"a header's name ends at its first ]: the section is found",
+         "[S] ; note [x]\r\na=1\r\n", "S", "b", "2", "[S] ; note [x]\r\na=1\r\nb=2\r\n"},
+        {"a header line without ] opens its section", "[S\r\na=1\r\n", "s", "A", "2",
+         "[S\r\na=2\r\n"},
         {"a missing section goes at the end of the file", "[S]\r\na=1\r\n\r\n", "T", "b", "2",
          "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n"},
         {"a missing file gets the section and the key", "", "Count", "KeySetCount", "0",
@@ -107,8 +124,10 @@ TEST_F(Profile, AWriteChangesOnlyTheLineItWrites) {
          "2", "[S]\r\na=1\r\nb=2\r\n"},
         {"no final line end: so does a section added after it", "[S]\r\na=1", "T", "x", "1",
          "[S]\r\na=1\r\n[T]\r\nx=1\r\n"},
-        {"no final line end: a value replaced in the last line adds none", "[S]\r\na=1", "S", "a",
-         "2", "[S]\r\na=2"},
+        {"no final line end: a value replaced in the last line gives it CR LF", "[S]\r\na=1", "S",
+         "a", "2", "[S]\r\na=2\r\n"},
+        {"no final line end: so does a = given to the last line", "[S]\r\na", "S", "a", "1",
+         "[S]\r\na=1\r\n"},
         {"a header without a line end", "[S]", "S", "a", "1", "[S]\r\na=1\r\n"},
         {"lines ending in LF keep it, a new line ends in CR LF", "[S]\na=1\nb=1\n", "S", "c", "3",
          "[S]\na=1\nb=1\nc=3\r\n"},
@@ -123,10 +142,12 @@ TEST_F(Profile, AWriteChangesOnlyTheLineItWrites) {
         {"a new key goes into the first of duplicate sections",
          "[S]\r\na=1\r\na=2\r\n[S]\r\nb=1\r\n", "S", "b", "9",
          "[S]\r\na=1\r\na=2\r\nb=9\r\n[S]\r\nb=1\r\n"},
-        {"the section without a name is the lines before the first header",
-         "a=1\r\n\r\n[S]\r\n", "", "b", "2", "a=1\r\nb=2\r\n\r\n[S]\r\n"},
-        {"a key of the section without a name opens an empty file's first line", "\r\n[S]\r\n", "",
-         "a", "1", "a=1\r\n\r\n[S]\r\n"},
+        {"the empty section name is a [] header: the lines before the first header are none",
+         "a=1\r\n\r\n[S]\r\n", "", "a", "2", "a=1\r\n\r\n[S]\r\n[]\r\na=2\r\n"},
+        {"a [] header takes the keys of the empty section name", "a=1\r\n[]\r\na=2\r\n[S]\r\n", "",
+         "a", "3", "a=1\r\n[]\r\na=3\r\n[S]\r\n"},
+        {"a new key of the empty section name goes after the [] header's last key line",
+         "a=1\r\n[]\r\nb=2\r\n\r\n[S]\r\n", "", "a", "3", "a=1\r\n[]\r\nb=2\r\na=3\r\n\r\n[S]\r\n"},
         {"names are written without the blanks around them", "[ S ]\r\n", " s ", "\tb ", "x",
          "[ S ]\r\nb=x\r\n"},
         {"a new section is written without the blanks around its name", "", " T\t", "b", "x",
@@ -158,6 +179,64 @@ TEST_F(Profile, AWriteChangesOnlyTheLineItWrites) {
         EXPECT_EQ(file.Serialize(), writeCase.after);
         EXPECT_EQ(file.GetString(writeCase.section, writeCase.key), writeCase.value);
         EXPECT_EQ(Parse(file.Serialize()).GetString(writeCase.section, writeCase.key), writeCase.value);
+    }
+}
+
+TEST_F(Profile, ACommentIsFoundByNoReadNoKeyListAndNoWrite) {
+    const std::string before = "[S]\r\n;a=1\r\n  ; b=2\r\nc=3\r\n";
+    ProfileDocument file = Parse(before);
+    EXPECT_EQ(file.GetString("S", ";a"), std::nullopt);
+    EXPECT_EQ(file.GetString("S", "; b"), std::nullopt);
+    EXPECT_EQ(file.KeysOf("S"), (std::vector<std::string>{"c"}));
+    file.SetString("S", ";a", "9");
+    EXPECT_EQ(file.Serialize(), before + ";a=9\r\n") << "a new line, which is a comment too";
+    EXPECT_EQ(file.GetString("S", ";a"), std::nullopt);
+    EXPECT_EQ(file.KeysOf("S"), (std::vector<std::string>{"c"}));
+}
+
+// A name that starts with "[" or ";" or holds "=" (a section's: "]") writes a line that
+// reads as something else; the document then reads as its bytes do, and later writes go
+// where a read of the file finds them.
+TEST_F(Profile, AWriteWhoseLineReadsAsSomethingElseLeavesTheDocumentAsItsBytesSay) {
+    struct Write {
+        std::string section, key, value;
+    };
+    struct Read {
+        std::string section, key;
+        std::optional<std::string> text;
+    };
+    const struct {
+        const char* name;
+        std::string before;
+        std::vector<Write> writes;
+        std::string after;
+        std::vector<Read> reads;
+    } cases[] = {
+        {"a key starting with [ writes a header: the next key of its section goes before it",
+         "[HotKey]\r\nF5=1\r\n[KeyName]\r\nF5=a\r\n",
+         {{"HotKey", "[x", "7"}, {"HotKey", "F9", "9"}, {"KeyName", "F9", "b"}},
+         "[HotKey]\r\nF5=1\r\nF9=9\r\n[x=7\r\n[KeyName]\r\nF5=a\r\nF9=b\r\n",
+         {{"HotKey", "F9", "9"}, {"HotKey", "[x", std::nullopt}, {"x=7", "F9", std::nullopt}, {"KeyName", "F9", "b"}}},
+        {"a section name with ] writes a header of the name before it: no write finds it again",
+         "[a]\r\nk=1\r\n", {{"a]b", "k", "2"}, {"a]b", "k", "3"}},
+         "[a]\r\nk=1\r\n[a]b]\r\nk=2\r\n[a]b]\r\nk=3\r\n",
+         {{"a]b", "k", std::nullopt}, {"a", "k", "1"}}},
+        {"a key starting with ; writes a comment, a new one each time", "[S]\r\nb=1\r\n",
+         {{"S", ";a", "1"}, {"S", ";a", "2"}, {"S", "c", "3"}}, "[S]\r\nb=1\r\nc=3\r\n;a=2\r\n;a=1\r\n",
+         {{"S", ";a", std::nullopt}, {"S", "c", "3"}}},
+        {"a key holding = writes a key of the name before the =", "[S]\r\n", {{"S", "k=v", "1"}, {"S", "k", "2"}},
+         "[S]\r\nk=2\r\n", {{"S", "k=v", std::nullopt}, {"S", "k", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileDocument file = Parse(c.before);
+        for (const Write& write : c.writes) file.SetString(write.section, write.key, write.value);
+        EXPECT_EQ(file.Serialize(), c.after);
+        const ProfileDocument reread = Parse(file.Serialize());
+        for (const Read& read : c.reads) {
+            EXPECT_EQ(file.GetString(read.section, read.key), read.text) << "[" << read.section << "] " << read.key;
+            EXPECT_EQ(reread.GetString(read.section, read.key), read.text) << "[" << read.section << "] " << read.key;
+        }
     }
 }
 

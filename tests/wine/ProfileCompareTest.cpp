@@ -1,5 +1,7 @@
 // Our profile reader and writer against the real GetPrivateProfileStringA,
-// GetPrivateProfileIntA and WritePrivateProfileStringA, at code page 936.
+// GetPrivateProfileIntA and WritePrivateProfileStringA, at code page 936. The case table
+// gives what Windows reads; where Wine's functions read otherwise, the row is named below
+// as Wine's difference and Wine is held to its own result there, ours to the table's.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,55 @@
 namespace {
 
 using profile_cases::kIntDefault;
+using profile_cases::kMissing;
+
+// A query of the case table that Wine answers otherwise than Windows.
+struct WineDifference {
+    const char* caseName;
+    std::string section;
+    std::string key;
+    std::optional<std::string> text;
+    int number;
+};
+
+// Wine reads a ; line as a key of that name, the lines above the first header as the
+// section without a name (and never reaches a [] header through it), a header's name up to
+// its last ], and a [ line without ] as a key line of the section above it.
+const std::vector<WineDifference> kWineDifferences{
+    {"a line whose first non-blank character is ; is a comment; # is none, nor an inline ;", "S", ";a", "1", 1},
+    {"a line whose first non-blank character is ; is a comment; # is none, nor an inline ;", "S", "; b", "2", 2},
+    {"a line whose first non-blank character is ; is a comment; # is none, nor an inline ;", "S", ";e", "6", 6},
+    {"the empty section name is a [] header; the lines above the first header are in no section", "", "a", "1", 1},
+    {"the empty section name is a [] header; the lines above the first header are in no section", "", "c",
+     kMissing, kIntDefault},
+    {"a header's name ends at its first ], what follows is ignored", "A", "k", kMissing, kIntDefault},
+    {"a header's name ends at its first ], what follows is ignored", "A]b", "k", "1", 1},
+    {"a header's name ends at its first ], what follows is ignored", "KeyName", "F5", kMissing, kIntDefault},
+    {"a header line without ] opens its section, named by the rest of the line", "S", "a", "1", 1},
+    {"a header line without ] opens its section, named by the rest of the line", "T", "a", kMissing, kIntDefault},
+    {"a header line without ] opens its section, named by the rest of the line", "S", "[U", "5", 5},
+    {"a header line without ] opens its section, named by the rest of the line", "U=5", "b", kMissing, kIntDefault},
+    {"a header line without ] opens its section, named by the rest of the line", "V", "c", kMissing, kIntDefault},
+    {"a lead byte takes the next byte with it: a LF, a CR, =, ]", "S", "e", "5", 5},
+    {"a lead byte takes the next byte with it: a LF, a CR, =, ]", "T\x81]", "e", kMissing, kIntDefault},
+    {"a ] that is a trail byte does not end a header", "T\x81]", "m", kMissing, kIntDefault},
+    {"UTF-8: keys before the first header in no section, an invalid sequence, a NUL", "", "a", "1", 1},
+    {"UTF-8: the header and comment rules", "节", "键", kMissing, kIntDefault},
+    {"UTF-8: the header and comment rules", "中", "k", kMissing, kIntDefault},
+};
+
+// A key list of the case table that Wine gives otherwise than Windows.
+struct WineKeyListDifference {
+    const char* caseName;
+    std::string section;
+    std::vector<std::string> keys;
+};
+
+const std::vector<WineKeyListDifference> kWineKeyListDifferences{
+    {"the empty section name is a [] header; the lines above the first header are in no section", "", {"a"}},
+    {"a header line without ] opens its section, named by the rest of the line", "S", {"q", "a", "[U", "b", "c"}},
+    {"UTF-8: the header and comment rules", "节", {}},
+};
 
 // What the real functions give when the key is missing; no file of the table holds it.
 constexpr const char* kMissingMark = "\x01missing\x02";
@@ -49,6 +100,16 @@ protected:
         return static_cast<int>(GetPrivateProfileIntA(section.c_str(), key.c_str(), kIntDefault, path.c_str()));
     }
 
+    // The key list: the names, each ended by a NUL.
+    static std::vector<std::string> RealKeys(const std::string& path, const std::string& section) {
+        static std::vector<char> buffer(1 << 16);
+        const DWORD length = GetPrivateProfileStringA(section.c_str(), nullptr, "", buffer.data(),
+                                                      static_cast<DWORD>(buffer.size()), path.c_str());
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < length; i += keys.back().size() + 1) keys.emplace_back(buffer.data() + i);
+        return keys;
+    }
+
     // Every key of the named sections reads the same through ours and the real functions.
     void ExpectSameReading(const std::string& path, const std::vector<std::string>& sections) {
         const ProfileDocument ours = ProfileDocument::Parse(ReadFileBytes(path).value(), m_codePage);
@@ -68,18 +129,53 @@ protected:
     std::size_t m_fileCount = 0;
 };
 
-TEST_F(ProfileCompare, EveryFileOfTheTableReadsTheSameThroughOursAndTheRealFunctions) {
+TEST_F(ProfileCompare, EveryFileOfTheTableReadsAsTheTableSaysThroughOursAndTheRealFunctions) {
+    std::vector<bool> differenceSeen(kWineDifferences.size()), keyListDifferenceSeen(kWineKeyListDifferences.size());
     for (const profile_cases::ReadCase& readCase : profile_cases::ReadCases()) {
         const std::string path = NewFile(readCase.file);
         const ProfileDocument ours = ProfileDocument::Parse(readCase.file, m_codePage);
         for (const profile_cases::Query& query : readCase.queries) {
             SCOPED_TRACE(std::string(readCase.name) + ": [" + query.section + "] " + query.key);
-            EXPECT_EQ(RealString(path, query.section, query.key), query.text) << "real";
             EXPECT_EQ(ours.GetString(query.section, query.key), query.text) << "ours";
-            EXPECT_EQ(RealInt(path, query.section, query.key), query.number) << "real";
             EXPECT_EQ(ours.GetInt(query.section, query.key, kIntDefault), query.number) << "ours";
+            std::optional<std::string> realText = query.text;
+            int realNumber = query.number;
+            const char* what = "real";
+            for (std::size_t i = 0; i < kWineDifferences.size(); ++i) {
+                const WineDifference& difference = kWineDifferences[i];
+                if (difference.caseName != std::string_view(readCase.name) ||
+                    difference.section != query.section || difference.key != query.key)
+                    continue;
+                differenceSeen[i] = true;
+                realText = difference.text;
+                realNumber = difference.number;
+                what = "real, Wine's difference";
+            }
+            EXPECT_EQ(RealString(path, query.section, query.key), realText) << what;
+            EXPECT_EQ(RealInt(path, query.section, query.key), realNumber) << what;
+        }
+        for (const profile_cases::KeyList& list : readCase.keyLists) {
+            SCOPED_TRACE(std::string(readCase.name) + ": key list of [" + list.section + "]");
+            EXPECT_EQ(ours.KeysOf(list.section), list.keys) << "ours";
+            std::vector<std::string> realKeys = list.keys;
+            const char* what = "real";
+            for (std::size_t i = 0; i < kWineKeyListDifferences.size(); ++i) {
+                const WineKeyListDifference& difference = kWineKeyListDifferences[i];
+                if (difference.caseName != std::string_view(readCase.name) || difference.section != list.section)
+                    continue;
+                keyListDifferenceSeen[i] = true;
+                realKeys = difference.keys;
+                what = "real, Wine's difference";
+            }
+            EXPECT_EQ(RealKeys(path, list.section), realKeys) << what;
         }
     }
+    for (std::size_t i = 0; i < kWineDifferences.size(); ++i)
+        EXPECT_TRUE(differenceSeen[i]) << "no query of the table for Wine's difference " << kWineDifferences[i].caseName
+                                       << ": [" << kWineDifferences[i].section << "] " << kWineDifferences[i].key;
+    for (std::size_t i = 0; i < kWineKeyListDifferences.size(); ++i)
+        EXPECT_TRUE(keyListDifferenceSeen[i]) << "no key list of the table for Wine's difference "
+                                              << kWineKeyListDifferences[i].caseName;
 }
 
 std::vector<HotKeyItem> SampleEntries() {
