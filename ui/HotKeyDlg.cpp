@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "catalogue/KeySetFile.h"
 #include "ui/AboutDlg.h"
 #include "ui/resource.h"
 
@@ -24,7 +25,8 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
 
 CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)
     : CDialog(app, IDD_HOTKEY_DIALOG, parent),
-      m_hIcon(m_platform.LoadIconResource(IDR_MAINFRAME)) {}
+      m_hIcon(m_platform.LoadIconResource(IDR_MAINFRAME)),
+      m_strKeySetPath(KeySetPathIn(m_platform.CurrentDirectory(), m_platform.LeadByteTable())) {}
 
 CHotKeyDlg::~CHotKeyDlg() = default;
 

@@ -344,6 +344,13 @@ std::optional<OpenFileAnswer> SimPlatform::RunOpenFileDialog(const OpenFileReque
     if (fileDialogAnswers.empty()) return std::nullopt;
     auto answer = fileDialogAnswers.front();
     fileDialogAnswers.pop_front();
+    // The real dialog leaves the current directory in the chosen file's folder unless it
+    // is told not to.
+    if (answer && !(request.flags & win::kOfnNoChangeDir)) {
+        const std::size_t slash = answer->pathName.find_last_of('\\');
+        if (slash != std::string::npos)   // a drive's root keeps its backslash
+            currentDirectory = answer->pathName.substr(0, slash == 2 ? 3 : slash);
+    }
     return answer;
 }
 

@@ -103,7 +103,9 @@ public:
     void Answer(int id) { answers.push_back([id](const SimMessageBox&) { return id; }); }
 
     std::vector<OpenFileRequest> fileDialogs;
-    std::deque<std::optional<OpenFileAnswer>> fileDialogAnswers;   // nothing: cancelled
+    // Nothing: cancelled. A chosen file moves the current directory to its folder, as the
+    // real dialog does, unless the request has OFN_NOCHANGEDIR.
+    std::deque<std::optional<OpenFileAnswer>> fileDialogAnswers;
 
     std::map<std::pair<WindowHandle, unsigned>, TrayIconRecord> trayIcons;
     std::vector<TrayIconRecord> trayAdds;   // every NIM_ADD, refused ones included

@@ -79,8 +79,9 @@ TEST_F(EntryEditing, ProgramChoiceAsksForShortcutsExecutablesOrAnyFile) {
     EXPECT_EQ(request.owner, window);
     EXPECT_EQ(request.filter,
               "Link file(*.lnk)|*.lnk|Excution File(*.exe)|*.exe|All Files(*.*)|*.*||");
-    EXPECT_EQ(request.flags, win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks)
-        << "a chosen shortcut must stay the shortcut";
+    EXPECT_EQ(request.flags,
+              win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks | win::kOfnNoChangeDir)
+        << "a chosen shortcut must stay the shortcut, the current directory where it was";
 }
 
 TEST_F(EntryEditing, CancelledChoiceKeepsWhatWasThereAndANewChoiceKeepsTheKey) {

@@ -66,6 +66,12 @@ bool FileDialogWindow::PressEnter() const {
     return true;
 }
 
+bool FileDialogWindow::GoToFolder(const std::string& folder) const {
+    if (!TypeFileName(folder) || !PressEnter()) return false;
+    HWND edit = FileNameEdit();
+    return WaitUntil([&] { return TextOf(edit).empty(); }, 20000);
+}
+
 void FileDialogWindow::Cancel() const {
     PostMessageA(GetDlgItem(m_window, IDCANCEL), BM_CLICK, 0, 0);
 }
