@@ -46,6 +46,8 @@ public:
     std::set<std::string> readOnlyDirectories;
     std::set<std::string> directories;       // for DirectoryExists and ChangeCurrentDirectory
     bool diskFull = false;                   // every replace fails
+    // The next replace is cut short: its process is killed halfway through the write.
+    bool killInNextSave = false;
 
     // Registry under HKEY_LOCAL_MACHINE: key path (as given) -> value name -> value.
     std::map<std::string, std::map<std::string, SimRegistryValue>> registry;

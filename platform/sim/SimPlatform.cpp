@@ -209,9 +209,18 @@ Platform::FileRead SimPlatform::ReadFileContent(const std::string& path, std::st
 bool SimPlatform::ReplaceFileContent(const std::string& path, const std::string& content) {
     const std::string full = ResolvePath(path);
     const std::string directory = full.substr(0, full.find_last_of('\\'));
-    if (desktop.diskFull || desktop.readOnlyFiles.count(full) ||
-        desktop.readOnlyDirectories.count(directory))
+    if (desktop.readOnlyFiles.count(full) || desktop.readOnlyDirectories.count(directory))
         return false;
+    // The new content is written beside the file, where a save cut short left its own.
+    const std::string temporary = ReplacementPathFor(full);
+    desktop.files.erase(temporary);
+    if (desktop.killInNextSave) {
+        desktop.killInNextSave = false;
+        desktop.files[temporary] = content.substr(0, content.size() / 2);
+        exitStatus = kKilledStatus;
+        throw SimProcessExit{kKilledStatus};
+    }
+    if (desktop.diskFull) return false;   // the half-written file is taken away again
     desktop.files[full] = content;
     return true;
 }

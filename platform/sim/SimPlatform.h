@@ -74,7 +74,7 @@ struct SimSent {
     std::intptr_t lParam = 0;
 };
 
-// Thrown by ExitProcessNow: the process ended with this status.
+// Thrown by ExitProcessNow, or when the process is killed: it ended with this status.
 struct SimProcessExit {
     int status;
 };
@@ -193,6 +193,8 @@ public:
     const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
 
     static constexpr unsigned kTaskbarCreated = 0xC0DE;
+    // The exit status of a process killed in the middle of a save.
+    static constexpr int kKilledStatus = 0xDEAD;
 
     // The full path a file name stands for in the current directory.
     std::string ResolvePath(const std::string& path) const;

@@ -314,6 +314,30 @@ TEST_F(EntryEditing, SaveReportsSuccessOnlyWhenTheFileWasWritten) {
     }
 }
 
+TEST_F(EntryEditing, ASaveCutShortLeavesTheOldFileAndTheNextSaveTakesOverWhatItLeft) {
+    const std::string old = "[Count]\r\nKeySetCount=0\r\n";
+    desktop.files[kKeySetFile] = old;
+    Open();
+    AddBinding("C:\\Tools\\a.exe", 0x71);
+    desktop.killInNextSave = true;
+    EXPECT_THROW(sim.Click(window, IDC_BTN_SAVE), SimProcessExit);
+    EXPECT_EQ(desktop.files[kKeySetFile], old);
+    const std::string leftover = ReplacementPathFor(kKeySetFile);
+    ASSERT_TRUE(desktop.files.count(leftover)) << "the cut-short save left its file beside";
+
+    // The next start loads the old file and saves over what the cut-short save left.
+    sim.DestroyWindowNow(window);
+    g_hotKeyList.RemoveAll();
+    Open();
+    EXPECT_TRUE(g_hotKeyList.IsEmpty());
+    AddBinding("C:\\Tools\\b.exe", 0x72);
+    const std::size_t boxes = sim.messageBoxes.size();
+    sim.Click(window, IDC_BTN_SAVE);
+    EXPECT_EQ(BoxTextsSince(boxes), std::vector<std::string>{kSaved});
+    EXPECT_NE(desktop.files[kKeySetFile].find("F3=C:\\Tools\\b.exe"), std::string::npos);
+    EXPECT_FALSE(desktop.files.count(leftover));
+}
+
 TEST_F(EntryEditing, HideLeavesTheHotkeysWorking) {
     Open();
     AddBinding("C:\\a.exe", 0x76);
