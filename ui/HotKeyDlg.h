@@ -50,6 +50,7 @@ protected:
     void OnDestroy();
     void OnAutoRun();
     void OnTaskbarCreated();
+    void OnSecondStart();
 
 public:
     IconHandle m_hIcon;

@@ -59,6 +59,14 @@ public:
 
     WindowHandle NewWindowHandle() { return m_nextWindow += 4; }
 
+    // The programs running on the desktop (each SimPlatform while it lives), the one that
+    // holds the claim of one copy per session, and the window in front.
+    std::vector<SimPlatform*> programs;
+    SimPlatform* oneCopy = nullptr;
+    WindowHandle foreground = 0;
+    // Sends the message to every top-level window of every program, as HWND_BROADCAST.
+    void Broadcast(unsigned message);
+
 private:
     std::vector<SimHotKey> m_hotKeys;
     WindowHandle m_nextWindow = 0x10000;

@@ -19,6 +19,12 @@ std::uintptr_t CommandParam(int controlId, unsigned code) {
 SimPlatform::SimPlatform(SimDesktop& desktop_, std::string moduleFileName_)
     : desktop(desktop_), moduleFileName(std::move(moduleFileName_)) {
     desktop.directories.insert(currentDirectory);
+    desktop.programs.push_back(this);
+}
+
+SimPlatform::~SimPlatform() {
+    std::erase(desktop.programs, this);
+    if (desktop.oneCopy == this) desktop.oneCopy = nullptr;
 }
 
 // ---- what a test drives -------------------------------------------------------------
@@ -328,6 +334,13 @@ void SimPlatform::ShowWindowCommand(WindowHandle window, int command) {
     Window(window).visible = command != win::kSwHide;
 }
 
+void SimPlatform::RestoreToFront(WindowHandle window) {
+    SimWindow& shown = Window(window);
+    shown.visible = true;
+    shown.minimised = false;
+    desktop.foreground = window;
+}
+
 bool SimPlatform::IsMinimised(WindowHandle window) { return Window(window).minimised; }
 
 std::intptr_t SimPlatform::SendWindowMessage(WindowHandle window, unsigned message,
@@ -407,6 +420,12 @@ bool SimPlatform::DirectoryExists(const std::string& path) {
 void SimPlatform::ExitProcessNow(int status) {
     exitStatus = status;
     throw SimProcessExit{status};
+}
+
+bool SimPlatform::ClaimOneCopyPerSession() {
+    if (desktop.oneCopy && desktop.oneCopy != this) return false;
+    desktop.oneCopy = this;
+    return true;
 }
 
 long SimPlatform::CreateMachineKey(const std::string& subKey, RegistryKey& key) {

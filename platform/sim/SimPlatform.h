@@ -82,6 +82,10 @@ struct SimProcessExit {
 class SimPlatform : public Platform {
 public:
     explicit SimPlatform(SimDesktop& desktop, std::string moduleFileName = "C:\\Tools\\Keyrunner.exe");
+    // The process ends: its claim of one copy per session goes with it.
+    ~SimPlatform() override;
+    SimPlatform(const SimPlatform&) = delete;
+    SimPlatform& operator=(const SimPlatform&) = delete;
 
     // --- what a test arranges and reads ---
     SimDesktop& desktop;
@@ -162,6 +166,9 @@ public:
     void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
     std::optional<int> FocusControlId(WindowHandle dialog) override;
     void ShowWindowCommand(WindowHandle window, int command) override;
+    void RestoreToFront(WindowHandle window) override;
+    unsigned ShowRunningCopyMessage() override { return kShowRunningCopy; }
+    void AskRunningCopyToShow() override { desktop.Broadcast(kShowRunningCopy); }
     bool IsMinimised(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                     std::intptr_t lParam) override;
@@ -184,6 +191,7 @@ public:
     bool DirectoryExists(const std::string& path) override;
     std::string CommandLineArguments() override { return commandLine; }
     [[noreturn]] void ExitProcessNow(int status) override;
+    bool ClaimOneCopyPerSession() override;
     long CreateMachineKey(const std::string& subKey, RegistryKey& key) override;
     long SetStringValue(RegistryKey key, const std::string& name,
                         const std::string& dataWithTerminator) override;
@@ -193,6 +201,7 @@ public:
     const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
 
     static constexpr unsigned kTaskbarCreated = 0xC0DE;
+    static constexpr unsigned kShowRunningCopy = 0xC0DF;
     // The exit status of a process killed in the middle of a save.
     static constexpr int kKilledStatus = 0xDEAD;
 

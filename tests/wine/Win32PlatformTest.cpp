@@ -368,6 +368,39 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     EXPECT_EQ(BytesOf(report), copy + "\n热键 v1.1.测试\n--gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x");
 }
 
+TEST_F(Win32PlatformTest, OneCopyPerSessionIsClaimedUntilTheClaimantEnds) {
+    {
+        Win32Platform running;
+        ASSERT_TRUE(running.ClaimOneCopyPerSession());
+        EXPECT_TRUE(running.ClaimOneCopyPerSession()) << "a copy keeps its own claim";
+        EXPECT_FALSE(platform.ClaimOneCopyPerSession());
+    }
+    EXPECT_TRUE(platform.ClaimOneCopyPerSession()) << "the claim ends with its holder";
+}
+
+TEST_F(Win32PlatformTest, ASecondStartsRequestReachesAHiddenWindowThatComesToTheFront) {
+    RecordingWindow hidden(WS_OVERLAPPEDWINDOW);
+    RecordingWindow other(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetForegroundWindow(other.hwnd);
+    const unsigned message = platform.ShowRunningCopyMessage();
+    ASSERT_GE(message, 0xC000u) << "a registered message";
+    EXPECT_EQ(Win32Platform().ShowRunningCopyMessage(), message) << "every copy names the same";
+    platform.AskRunningCopyToShow();   // returns once the windows have handled it
+    const auto received = std::count_if(hidden.received.begin(), hidden.received.end(),
+                                        [&](const RecordedMessage& m) { return m.message == message; });
+    EXPECT_EQ(received, 1);
+
+    for (const int shown : {SW_HIDE, SW_MINIMIZE}) {
+        SCOPED_TRACE(shown);
+        ShowWindow(hidden.hwnd, shown);
+        SetForegroundWindow(other.hwnd);
+        platform.RestoreToFront(hidden.handle());
+        EXPECT_TRUE(IsWindowVisible(hidden.hwnd));
+        EXPECT_FALSE(IsIconic(hidden.hwnd));
+        EXPECT_EQ(GetForegroundWindow(), hidden.hwnd);
+    }
+}
+
 // --- hotkeys ---
 
 TEST_F(Win32PlatformTest, CombinationHeldByAnotherWindowIsRefused) {
