@@ -8,6 +8,12 @@ CHotKeyApp::CHotKeyApp(Platform& platform) : CWinApp(platform) {}
 CHotKeyApp::~CHotKeyApp() = default;
 
 bool CHotKeyApp::InitInstance() {
+    // One copy per session: a second start, the logon entry's too, brings the running copy
+    // forward and ends before it registers, shows or reads anything.
+    if (!platform().ClaimOneCopyPerSession()) {
+        platform().AskRunningCopyToShow();
+        return false;
+    }
     // A start through the logon entry names the directory of the key set to use.
     ApplyStartDirectory(platform(), platform().LeadByteTable());
 

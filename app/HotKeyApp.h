@@ -7,6 +7,7 @@ public:
     explicit CHotKeyApp(Platform& platform);
     ~CHotKeyApp() override;
 
-    // Runs the main dialog and returns FALSE, so the application ends with it.
+    // Runs the main dialog and returns FALSE, so the application ends with it. While
+    // another copy runs in the session, shows that one's window instead.
     bool InitInstance() override;
 };

@@ -35,6 +35,21 @@ long long PositionOfKey(std::string_view key) {
 
 }  // namespace
 
+std::string KeySetPathIn(const std::optional<std::string>& directory, const LeadBytes& lead) {
+    if (!directory || directory->empty()) return std::string(".\\") + kKeySetName;
+    bool endsInSeparator = false;
+    for (std::size_t i = 0; i < directory->size(); ++i) {
+        const char c = (*directory)[i];
+        if (IsLeadByte(lead, c) && i + 1 < directory->size()) {
+            ++i;
+            endsInSeparator = false;
+        } else {
+            endsInSeparator = c == '\\' || c == '/';
+        }
+    }
+    return *directory + (endsInSeparator ? "" : "\\") + kKeySetName;
+}
+
 std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
     const int count = file.GetInt(kCount, kKeySetCount, 0);
     if (count <= 0) return {};
@@ -57,9 +72,10 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
     return entries;
 }
 
-std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage) {
+std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
+                                       const std::string& path) {
     std::string bytes;
-    if (files.ReadFileContent(kKeySetPath, bytes) != FileStore::FileRead::Read) return {};
+    if (files.ReadFileContent(path, bytes) != FileStore::FileRead::Read) return {};
     return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage));
 }
 
@@ -75,14 +91,15 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
     }
 }
 
-bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const HotKeyList& list) {
+bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const std::string& path,
+                    const HotKeyList& list) {
     std::string bytes;
-    const auto read = files.ReadFileContent(kKeySetPath, bytes);
+    const auto read = files.ReadFileContent(path, bytes);
     // A file that is there but cannot be read is not overwritten: its lines would be lost.
     if (read == FileStore::FileRead::Failed) return false;
     ProfileDocument file = read == FileStore::FileRead::Read
                                ? ProfileDocument::Parse(bytes, codePage)
                                : ProfileDocument(codePage);
     WriteKeySetEntries(file, list);
-    return files.ReplaceFileContent(kKeySetPath, file.Serialize());
+    return files.ReplaceFileContent(path, file.Serialize());
 }

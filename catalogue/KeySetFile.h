@@ -1,11 +1,12 @@
 #pragma once
-// The key set file ".\KeySet.ini": the list of bindings from one run to the next.
+// The key set file KeySet.ini: the list of bindings from one run to the next.
 //   [Count]   KeySetCount=<entries>
 //   [VK]      VK_<position>=<key name>
 //   [HotKey]  <key name>=<identifier>
 //   [KeyName] <key name>=<path>
 //   [KeyDesc] <key name>=<list line>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,23 @@
 #include "catalogue/ProfileDocument.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/FileStore.h"
+#include "platform/LeadBytes.h"
 
-inline constexpr const char* kKeySetPath = ".\\KeySet.ini";
+inline constexpr const char* kKeySetName = "KeySet.ini";
+
+// The full path of the key set file in the directory, which the program takes at start-up
+// and keeps: the current directory may move later. Without a directory, the relative name.
+std::string KeySetPathIn(const std::optional<std::string>& directory, const LeadBytes& lead);
 
 // The entries the file holds, in position order. A missing or unreadable file holds none.
 // Positions past the last "VK_n" line of the file yield nothing, whatever the count says.
 std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file);
-std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage);
+std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
+                                       const std::string& path);
 
 // Writes the count and every entry's keys into the file content; other lines stay.
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);
 // Writes the list to the key set file in one step; false, the old file untouched, when
 // the file cannot be read or replaced.
-bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const HotKeyList& list);
+bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const std::string& path,
+                    const HotKeyList& list);

@@ -17,6 +17,9 @@ public:
     virtual bool DirectoryExists(const std::string& path) = 0;
     virtual std::string CommandLineArguments() = 0;          // the command line after the program
     [[noreturn]] virtual void ExitProcessNow(int status) = 0; // the run time's exit
+    // Claims the program's one copy in this logon session, held until the process ends.
+    // False when another copy holds it.
+    virtual bool ClaimOneCopyPerSession() = 0;
 
     // HKEY_LOCAL_MACHINE only: Win32 error codes, 0 is success.
     virtual long CreateMachineKey(const std::string& subKey, RegistryKey& key) = 0;

@@ -82,6 +82,7 @@ constexpr int kSmCyIcon = 12;
 
 // Open-file dialog flags.
 constexpr unsigned kOfnOverwritePrompt = 0x00000002;
+constexpr unsigned kOfnNoChangeDir = 0x00000008;
 constexpr unsigned kOfnNoDereferenceLinks = 0x00100000;
 
 // Registry answers.

@@ -47,6 +47,14 @@ public:
     virtual std::optional<int> FocusControlId(WindowHandle dialog) = 0;
 
     virtual void ShowWindowCommand(WindowHandle window, int command) = 0;
+    // Shows the window (restored when minimised) and brings it to the front.
+    virtual void RestoreToFront(WindowHandle window) = 0;
+    // The message a second start sends to every top-level window so that the running copy
+    // comes forward; the running copy answers it with RestoreToFront.
+    virtual unsigned ShowRunningCopyMessage() = 0;
+    // Sends it and returns once the windows have handled it, the receiver allowed to take
+    // the foreground.
+    virtual void AskRunningCopyToShow() = 0;
     virtual bool IsMinimised(WindowHandle window) = 0;
     virtual std::intptr_t SendWindowMessage(WindowHandle window, unsigned message,
                                             std::uintptr_t wParam, std::intptr_t lParam) = 0;

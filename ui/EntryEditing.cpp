@@ -34,8 +34,9 @@ void CHotKeyDlg::OnSelectProgram() {
     OpenFileRequest request;
     request.owner = GetSafeHwnd();
     request.filter = kProgramFilter;
-    // A chosen shortcut stays the shortcut, with its arguments and working folder.
-    request.flags = win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks;
+    // A chosen shortcut stays the shortcut, with its arguments and working folder; the
+    // current directory stays where it was.
+    request.flags = win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks | win::kOfnNoChangeDir;
     const auto chosen = m_platform.RunOpenFileDialog(request);
     if (!chosen) return;
     UpdateData(true);
@@ -100,7 +101,7 @@ std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t) {
 }
 
 void CHotKeyDlg::LoadKeySet() {
-    for (const HotKeyItem& item : ReadKeySetFile(m_platform, m_platform)) {
+    for (const HotKeyItem& item : ReadKeySetFile(m_platform, m_platform, m_strKeySetPath)) {
         m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
         g_hotKeyList.AddTail(item);
         RegisterBindingHotKey(m_platform, GetSafeHwnd(), item.nId, item.strHotKey);
@@ -108,7 +109,7 @@ void CHotKeyDlg::LoadKeySet() {
 }
 
 void CHotKeyDlg::SaveKeySet() {
-    if (SaveKeySetFile(m_platform, m_platform, g_hotKeyList))
+    if (SaveKeySetFile(m_platform, m_platform, m_strKeySetPath, g_hotKeyList))
         AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
     else
         AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");

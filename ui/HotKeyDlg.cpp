@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "catalogue/KeySetFile.h"
 #include "ui/AboutDlg.h"
 #include "ui/resource.h"
 
@@ -24,15 +25,22 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
 
 CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)
     : CDialog(app, IDD_HOTKEY_DIALOG, parent),
-      m_hIcon(m_platform.LoadIconResource(IDR_MAINFRAME)) {}
+      m_hIcon(m_platform.LoadIconResource(IDR_MAINFRAME)),
+      m_strKeySetPath(KeySetPathIn(m_platform.CurrentDirectory(), m_platform.LeadByteTable())) {}
 
 CHotKeyDlg::~CHotKeyDlg() = default;
 
 bool CHotKeyDlg::OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                           std::intptr_t& result) {
-    // Registered at run time, so it cannot stand in the table.
+    // Registered at run time, so they cannot stand in the table.
     if (message == m_platform.TaskbarCreatedMessage()) {
         OnTaskbarCreated();
+        result = 0;
+        return true;
+    }
+    // 0 when it could not be registered, and WM_NULL must not bring the window forward.
+    if (message != 0 && message == m_platform.ShowRunningCopyMessage()) {
+        OnSecondStart();
         result = 0;
         return true;
     }
@@ -95,3 +103,6 @@ void CHotKeyDlg::ConfirmExit() {
 }
 
 void CHotKeyDlg::OnExit() { ConfirmExit(); }
+
+// The user started the program again: this copy's window comes back, hidden or not.
+void CHotKeyDlg::OnSecondStart() { m_platform.RestoreToFront(GetSafeHwnd()); }

@@ -50,6 +50,7 @@ protected:
     void OnDestroy();
     void OnAutoRun();
     void OnTaskbarCreated();
+    void OnSecondStart();
 
 public:
     IconHandle m_hIcon;
@@ -57,6 +58,10 @@ public:
     std::string m_strFileName;
     std::string m_strHotKey;
     std::int32_t m_nAddCount = 0;
+    // The key set file of the directory current when the dialog was made (at start-up,
+    // after the start directory): every load and save uses it, wherever the current
+    // directory goes later.
+    std::string m_strKeySetPath;
 
 private:
     static const MessageMapEntry<CHotKeyDlg> kMessageMap[];

@@ -40,10 +40,10 @@ double ProfileFunctionsSave(const HotKeyList& list, const char* path) {
     return Seconds(start, end);
 }
 
-double CodecSave(Win32Platform& platform, const HotKeyList& list) {
+double CodecSave(Win32Platform& platform, const std::string& path, const HotKeyList& list) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
-    const bool saved = SaveKeySetFile(platform, platform, list);
+    const bool saved = SaveKeySetFile(platform, platform, path, list);
     QueryPerformanceCounter(&end);
     if (!saved) std::printf("our save failed\n");
     return Seconds(start, end);
@@ -65,19 +65,20 @@ int main(int argc, char** argv) {
     CreateDirectoryA(folder.c_str(), nullptr);
     SetCurrentDirectoryA(folder.c_str());
     const std::string profilePath = folder + "\\ProfileFunctions.ini";
+    const std::string keySetPath = KeySetPathIn(folder, platform.LeadByteTable());
 
     std::printf("code page %u\n", GetACP());
     std::printf("%8s %16s %12s %8s %s\n", "entries", "profile ms", "codec ms", "ratio", "same");
     for (const int count : counts) {
         const HotKeyList list = BenchEntries(count);
         DeleteFileA(profilePath.c_str());
-        DeleteFileA(kKeySetPath);
+        DeleteFileA(keySetPath.c_str());
         const double real = ProfileFunctionsSave(list, profilePath.c_str());
-        const double ours = CodecSave(platform, list);
+        const double ours = CodecSave(platform, keySetPath, list);
 
         std::string realBytes, ourBytes;
         platform.ReadFileContent(profilePath, realBytes);
-        platform.ReadFileContent(kKeySetPath, ourBytes);
+        platform.ReadFileContent(keySetPath, ourBytes);
         const auto realEntries = ReadKeySetEntries(ProfileDocument::Parse(realBytes, platform));
         const auto ourEntries = ReadKeySetEntries(ProfileDocument::Parse(ourBytes, platform));
         bool same = realEntries.size() == list.GetCount() && ourEntries.size() == list.GetCount();
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
                     same ? "yes" : "NO");
     }
     DeleteFileA(profilePath.c_str());
-    DeleteFileA(kKeySetPath);
+    DeleteFileA(keySetPath.c_str());
     SetCurrentDirectoryA(temp);
     RemoveDirectoryA(folder.c_str());
     return 0;

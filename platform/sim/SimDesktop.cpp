@@ -43,3 +43,12 @@ bool SimDesktop::PressHotKey(unsigned modifiers, unsigned virtualKey) {
     }
     return false;
 }
+
+void SimDesktop::Broadcast(unsigned message) {
+    for (SimPlatform* program : std::vector<SimPlatform*>(programs)) {
+        std::vector<WindowHandle> topLevel;
+        for (const auto& [handle, window] : program->windows)
+            if (!window.owner) topLevel.push_back(handle);
+        for (WindowHandle handle : topLevel) program->Send(handle, message);
+    }
+}

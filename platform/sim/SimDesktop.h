@@ -46,6 +46,8 @@ public:
     std::set<std::string> readOnlyDirectories;
     std::set<std::string> directories;       // for DirectoryExists and ChangeCurrentDirectory
     bool diskFull = false;                   // every replace fails
+    // The next replace is cut short: its process is killed halfway through the write.
+    bool killInNextSave = false;
 
     // Registry under HKEY_LOCAL_MACHINE: key path (as given) -> value name -> value.
     std::map<std::string, std::map<std::string, SimRegistryValue>> registry;
@@ -56,6 +58,14 @@ public:
     RegistryKey nextKey = 0x100;
 
     WindowHandle NewWindowHandle() { return m_nextWindow += 4; }
+
+    // The programs running on the desktop (each SimPlatform while it lives), the one that
+    // holds the claim of one copy per session, and the window in front.
+    std::vector<SimPlatform*> programs;
+    SimPlatform* oneCopy = nullptr;
+    WindowHandle foreground = 0;
+    // Sends the message to every top-level window of every program, as HWND_BROADCAST.
+    void Broadcast(unsigned message);
 
 private:
     std::vector<SimHotKey> m_hotKeys;

@@ -19,6 +19,12 @@ std::uintptr_t CommandParam(int controlId, unsigned code) {
 SimPlatform::SimPlatform(SimDesktop& desktop_, std::string moduleFileName_)
     : desktop(desktop_), moduleFileName(std::move(moduleFileName_)) {
     desktop.directories.insert(currentDirectory);
+    desktop.programs.push_back(this);
+}
+
+SimPlatform::~SimPlatform() {
+    std::erase(desktop.programs, this);
+    if (desktop.oneCopy == this) desktop.oneCopy = nullptr;
 }
 
 // ---- what a test drives -------------------------------------------------------------
@@ -209,9 +215,18 @@ Platform::FileRead SimPlatform::ReadFileContent(const std::string& path, std::st
 bool SimPlatform::ReplaceFileContent(const std::string& path, const std::string& content) {
     const std::string full = ResolvePath(path);
     const std::string directory = full.substr(0, full.find_last_of('\\'));
-    if (desktop.diskFull || desktop.readOnlyFiles.count(full) ||
-        desktop.readOnlyDirectories.count(directory))
+    if (desktop.readOnlyFiles.count(full) || desktop.readOnlyDirectories.count(directory))
         return false;
+    // The new content is written beside the file, where a save cut short left its own.
+    const std::string temporary = ReplacementPathFor(full);
+    desktop.files.erase(temporary);
+    if (desktop.killInNextSave) {
+        desktop.killInNextSave = false;
+        desktop.files[temporary] = content.substr(0, content.size() / 2);
+        exitStatus = kKilledStatus;
+        throw SimProcessExit{kKilledStatus};
+    }
+    if (desktop.diskFull) return false;   // the half-written file is taken away again
     desktop.files[full] = content;
     return true;
 }
@@ -319,6 +334,13 @@ void SimPlatform::ShowWindowCommand(WindowHandle window, int command) {
     Window(window).visible = command != win::kSwHide;
 }
 
+void SimPlatform::RestoreToFront(WindowHandle window) {
+    SimWindow& shown = Window(window);
+    shown.visible = true;
+    shown.minimised = false;
+    desktop.foreground = window;
+}
+
 bool SimPlatform::IsMinimised(WindowHandle window) { return Window(window).minimised; }
 
 std::intptr_t SimPlatform::SendWindowMessage(WindowHandle window, unsigned message,
@@ -344,6 +366,13 @@ std::optional<OpenFileAnswer> SimPlatform::RunOpenFileDialog(const OpenFileReque
     if (fileDialogAnswers.empty()) return std::nullopt;
     auto answer = fileDialogAnswers.front();
     fileDialogAnswers.pop_front();
+    // The real dialog leaves the current directory in the chosen file's folder unless it
+    // is told not to.
+    if (answer && !(request.flags & win::kOfnNoChangeDir)) {
+        const std::size_t slash = answer->pathName.find_last_of('\\');
+        if (slash != std::string::npos)   // a drive's root keeps its backslash
+            currentDirectory = answer->pathName.substr(0, slash == 2 ? 3 : slash);
+    }
     return answer;
 }
 
@@ -391,6 +420,12 @@ bool SimPlatform::DirectoryExists(const std::string& path) {
 void SimPlatform::ExitProcessNow(int status) {
     exitStatus = status;
     throw SimProcessExit{status};
+}
+
+bool SimPlatform::ClaimOneCopyPerSession() {
+    if (desktop.oneCopy && desktop.oneCopy != this) return false;
+    desktop.oneCopy = this;
+    return true;
 }
 
 long SimPlatform::CreateMachineKey(const std::string& subKey, RegistryKey& key) {

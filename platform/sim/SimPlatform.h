@@ -70,7 +70,7 @@ struct SimDraw {
 // A message sent to a window, as the test reads it back.
 using SimSent = QueuedMessage;
 
-// Thrown by ExitProcessNow: the process ended with this status.
+// Thrown by ExitProcessNow, or when the process is killed: it ended with this status.
 struct SimProcessExit {
     int status;
 };
@@ -78,6 +78,10 @@ struct SimProcessExit {
 class SimPlatform : public Platform {
 public:
     explicit SimPlatform(SimDesktop& desktop, std::string moduleFileName = "C:\\Tools\\Keyrunner.exe");
+    // The process ends: its claim of one copy per session goes with it.
+    ~SimPlatform() override;
+    SimPlatform(const SimPlatform&) = delete;
+    SimPlatform& operator=(const SimPlatform&) = delete;
 
     // --- what a test arranges and reads ---
     SimDesktop& desktop;
@@ -99,7 +103,9 @@ public:
     void Answer(int id) { answers.push_back([id](const SimMessageBox&) { return id; }); }
 
     std::vector<OpenFileRequest> fileDialogs;
-    std::deque<std::optional<OpenFileAnswer>> fileDialogAnswers;   // nothing: cancelled
+    // Nothing: cancelled. A chosen file moves the current directory to its folder, as the
+    // real dialog does, unless the request has OFN_NOCHANGEDIR.
+    std::deque<std::optional<OpenFileAnswer>> fileDialogAnswers;
 
     std::map<std::pair<WindowHandle, unsigned>, TrayIconRecord> trayIcons;
     std::vector<TrayIconRecord> trayAdds;   // every NIM_ADD, refused ones included
@@ -156,6 +162,9 @@ public:
     void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
     std::optional<int> FocusControlId(WindowHandle dialog) override;
     void ShowWindowCommand(WindowHandle window, int command) override;
+    void RestoreToFront(WindowHandle window) override;
+    unsigned ShowRunningCopyMessage() override { return kShowRunningCopy; }
+    void AskRunningCopyToShow() override { desktop.Broadcast(kShowRunningCopy); }
     bool IsMinimised(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                     std::intptr_t lParam) override;
@@ -178,6 +187,7 @@ public:
     bool DirectoryExists(const std::string& path) override;
     std::string CommandLineArguments() override { return commandLine; }
     [[noreturn]] void ExitProcessNow(int status) override;
+    bool ClaimOneCopyPerSession() override;
     long CreateMachineKey(const std::string& subKey, RegistryKey& key) override;
     long SetStringValue(RegistryKey key, const std::string& name,
                         const std::string& dataWithTerminator) override;
@@ -187,6 +197,9 @@ public:
     const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
 
     static constexpr unsigned kTaskbarCreated = 0xC0DE;
+    static constexpr unsigned kShowRunningCopy = 0xC0DF;
+    // The exit status of a process killed in the middle of a save.
+    static constexpr int kKilledStatus = 0xDEAD;
 
     // The full path a file name stands for in the current directory.
     std::string ResolvePath(const std::string& path) const;

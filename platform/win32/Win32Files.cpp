@@ -19,16 +19,16 @@ bool WriteAll(HANDLE file, const std::string& content) {
     return true;
 }
 
-// A new file beside `path`, for its next content; a name left over from an earlier run is
-// passed by.
-HANDLE CreateBeside(const std::string& path, std::string& temporary) {
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        temporary = path + ".~" + std::to_string(attempt);
+// The file for the next content. A save that was cut short left one under the same name:
+// it goes first, so that it neither blocks this save nor outlives it.
+HANDLE CreateReplacement(const std::string& temporary) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
         const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+        if (!DeleteFileA(temporary.c_str())) break;
     }
     return INVALID_HANDLE_VALUE;
 }
@@ -73,8 +73,8 @@ bool Win32Platform::ReplaceFileContent(const std::string& path, const std::strin
         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
         return false;
 
-    std::string temporary;
-    const HANDLE file = CreateBeside(path, temporary);
+    const std::string temporary = ReplacementPathFor(path);
+    const HANDLE file = CreateReplacement(temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool written = WriteAll(file, content) && FlushFileBuffers(file);
     written = CloseHandle(file) && written;

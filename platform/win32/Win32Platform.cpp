@@ -31,7 +31,9 @@ Win32Platform::Win32Platform() {
     for (int byte = 0; byte < 256; ++byte)
         m_leadBytes[byte] = IsDBCSLeadByte(static_cast<BYTE>(byte)) != FALSE;
 }
-Win32Platform::~Win32Platform() = default;
+Win32Platform::~Win32Platform() {
+    if (m_oneCopyClaim) CloseHandle(m_oneCopyClaim);
+}
 
 bool Win32Platform::RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                                          unsigned virtualKey) {

@@ -46,6 +46,9 @@ public:
     std::optional<int> FocusControlId(WindowHandle dialog) override;
 
     void ShowWindowCommand(WindowHandle window, int command) override;
+    void RestoreToFront(WindowHandle window) override;
+    unsigned ShowRunningCopyMessage() override;
+    void AskRunningCopyToShow() override;
     bool IsMinimised(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                     std::intptr_t lParam) override;
@@ -71,6 +74,7 @@ public:
     bool DirectoryExists(const std::string& path) override;
     std::string CommandLineArguments() override;
     [[noreturn]] void ExitProcessNow(int status) override;
+    bool ClaimOneCopyPerSession() override;
 
     long CreateMachineKey(const std::string& subKey, RegistryKey& key) override;
     long SetStringValue(RegistryKey key, const std::string& name,
@@ -84,4 +88,6 @@ private:
     ModalRunner m_modal;
     std::map<PaintContext, std::unique_ptr<OpenPaint>> m_paints;
     unsigned m_taskbarCreated = 0;   // registered on first use
+    unsigned m_showRunningCopy = 0;  // registered on first use
+    void* m_oneCopyClaim = nullptr;  // the mutex handle, closed with the platform
 };

@@ -68,6 +68,7 @@ static_assert(win::kSmCxIcon == SM_CXICON);
 static_assert(win::kSmCyIcon == SM_CYICON);
 
 static_assert(win::kOfnOverwritePrompt == OFN_OVERWRITEPROMPT);
+static_assert(win::kOfnNoChangeDir == OFN_NOCHANGEDIR);
 static_assert(win::kOfnNoDereferenceLinks == OFN_NODEREFERENCELINKS);
 
 static_assert(win::kErrorSuccess == ERROR_SUCCESS);

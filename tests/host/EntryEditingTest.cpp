@@ -79,8 +79,9 @@ TEST_F(EntryEditing, ProgramChoiceAsksForShortcutsExecutablesOrAnyFile) {
     EXPECT_EQ(request.owner, window);
     EXPECT_EQ(request.filter,
               "Link file(*.lnk)|*.lnk|Excution File(*.exe)|*.exe|All Files(*.*)|*.*||");
-    EXPECT_EQ(request.flags, win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks)
-        << "a chosen shortcut must stay the shortcut";
+    EXPECT_EQ(request.flags,
+              win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks | win::kOfnNoChangeDir)
+        << "a chosen shortcut must stay the shortcut, the current directory where it was";
 }
 
 TEST_F(EntryEditing, CancelledChoiceKeepsWhatWasThereAndANewChoiceKeepsTheKey) {
@@ -311,6 +312,30 @@ TEST_F(EntryEditing, SaveReportsSuccessOnlyWhenTheFileWasWritten) {
         EXPECT_EQ(sim.messageBoxes.back().caption, std::optional<std::string>("Keyrunner"));
         EXPECT_EQ(desktop.files[kKeySetFile] != before, c.written);
     }
+}
+
+TEST_F(EntryEditing, ASaveCutShortLeavesTheOldFileAndTheNextSaveTakesOverWhatItLeft) {
+    const std::string old = "[Count]\r\nKeySetCount=0\r\n";
+    desktop.files[kKeySetFile] = old;
+    Open();
+    AddBinding("C:\\Tools\\a.exe", 0x71);
+    desktop.killInNextSave = true;
+    EXPECT_THROW(sim.Click(window, IDC_BTN_SAVE), SimProcessExit);
+    EXPECT_EQ(desktop.files[kKeySetFile], old);
+    const std::string leftover = ReplacementPathFor(kKeySetFile);
+    ASSERT_TRUE(desktop.files.count(leftover)) << "the cut-short save left its file beside";
+
+    // The next start loads the old file and saves over what the cut-short save left.
+    sim.DestroyWindowNow(window);
+    g_hotKeyList.RemoveAll();
+    Open();
+    EXPECT_TRUE(g_hotKeyList.IsEmpty());
+    AddBinding("C:\\Tools\\b.exe", 0x72);
+    const std::size_t boxes = sim.messageBoxes.size();
+    sim.Click(window, IDC_BTN_SAVE);
+    EXPECT_EQ(BoxTextsSince(boxes), std::vector<std::string>{kSaved});
+    EXPECT_NE(desktop.files[kKeySetFile].find("F3=C:\\Tools\\b.exe"), std::string::npos);
+    EXPECT_FALSE(desktop.files.count(leftover));
 }
 
 TEST_F(EntryEditing, HideLeavesTheHotkeysWorking) {

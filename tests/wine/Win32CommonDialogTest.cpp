@@ -99,6 +99,46 @@ TEST_F(Win32CommonDialogTest, CancelledDialogGivesNothing) {
     EXPECT_FALSE(answer);
 }
 
+// What the simulated dialog models: the folder the user goes to in order to choose a file
+// becomes the current directory, unless the request says OFN_NOCHANGEDIR. (A full path
+// typed at once leaves Wine's current directory where it was; the user who browses to the
+// folder is the common case and moves it on Windows and Wine alike.)
+TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNotTo) {
+    const std::optional<std::string> before = platform.CurrentDirectory();
+    ASSERT_TRUE(before);
+    const std::string start = "C:\\windows";
+    for (const bool noChangeDir : {false, true}) {
+        SCOPED_TRACE(noChangeDir ? "OFN_NOCHANGEDIR" : "no flag");
+        // A folder the dialog has never shown, so that it cannot start in it.
+        const std::string folder = m_folder.File(noChangeDir ? "不变" : "移动");
+        const std::string text = folder + "\\笔记.txt";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        CloseHandle(CreateFileA(text.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(platform.ChangeCurrentDirectory(start));
+        std::optional<std::string> whileOpen;
+        std::optional<OpenFileAnswer> answer;
+        {
+            BoxAnswerer user([&](HWND box) {
+                Choose(box, folder);   // into the folder, as a double-click on it goes there
+                for (int tries = 0; tries < 100 && platform.CurrentDirectory() != folder; ++tries)
+                    Sleep(50);
+                whileOpen = platform.CurrentDirectory();
+                Choose(box, "笔记.txt");
+            });
+            answer = platform.RunOpenFileDialog(
+                {0, m_filter, OFN_OVERWRITEPROMPT | OFN_NODEREFERENCELINKS |
+                                  (noChangeDir ? OFN_NOCHANGEDIR : 0u)});
+        }
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->pathName, text);
+        EXPECT_EQ(whileOpen, folder) << "the dialog browses by moving the current directory";
+        EXPECT_EQ(platform.CurrentDirectory(), noChangeDir ? start : folder);
+        DeleteFileA(text.c_str());
+        RemoveDirectoryA(folder.c_str());
+    }
+    platform.ChangeCurrentDirectory(*before);
+}
+
 TEST_F(Win32CommonDialogTest, MessageBoxShowsTextAndCaptionAndGivesTheAnswer) {
     RecordingWindow owner(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     std::string caption, text;

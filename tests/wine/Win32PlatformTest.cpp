@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,26 @@ std::string MakeLongFolder(const TemporaryFolder& base) {
         CreateDirectoryA(path.c_str(), nullptr);
     }
     return path;
+}
+
+// Starts a copy of a test program that runs one test, told by the environment variable
+// that it is the child; its output goes nowhere.
+std::optional<PROCESS_INFORMATION> StartChild(const std::string& exe, std::string commandLine,
+                                              const char* variable, const std::string& value) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = nul;
+    PROCESS_INFORMATION child{};
+    SetEnvironmentVariableA(variable, value.c_str());
+    const BOOL started = CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &child);
+    SetEnvironmentVariableA(variable, nullptr);
+    CloseHandle(nul);
+    if (!started) return std::nullopt;
+    return child;
 }
 
 class Win32PlatformTest : public testing::Test {
@@ -117,12 +140,81 @@ TEST_F(Win32PlatformTest, ReplaceFailsWhereNoFileCanBeMade) {
     }
 }
 
-TEST_F(Win32PlatformTest, StaleTemporaryOfAnEarlierRunIsPassedBy) {
+// Saves cut short leave their new file beside the old one: earlier builds numbered them
+// .~1 to .~100 and failed every save once all were taken; now it has one name.
+TEST_F(Win32PlatformTest, LeftoversOfSavesCutShortNeverBlockASave) {
     TemporaryFolder folder;
-    ASSERT_TRUE(WriteFileBytes(folder.File("KeySet.ini.~1"), "stale"));
-    EXPECT_TRUE(platform.ReplaceFileContent(folder.File("KeySet.ini"), "new"));
-    EXPECT_EQ(ReadFileBytes(folder.File("KeySet.ini")), "new");
-    EXPECT_EQ(ReadFileBytes(folder.File("KeySet.ini.~1")), "stale");
+    const std::string file = folder.File("KeySet.ini");
+    ASSERT_TRUE(WriteFileBytes(file, "old"));
+    for (int n = 1; n <= 100; ++n) ASSERT_TRUE(WriteFileBytes(file + ".~" + std::to_string(n), "stale"));
+    const std::vector<std::string> before = folder.Names();
+    ASSERT_TRUE(WriteFileBytes(ReplacementPathFor(file), "half a sa"));
+    for (const char* content : {"new", "newer"}) {
+        SCOPED_TRACE(content);
+        EXPECT_TRUE(platform.ReplaceFileContent(file, content));
+        EXPECT_EQ(ReadFileBytes(file), content);
+        EXPECT_EQ(folder.Names(), before) << "the save left a file of its own beside";
+    }
+}
+
+// The file before the saves, and the two contents the child saves in turn: megabytes, so
+// that a kill at a random moment often falls inside a write.
+std::array<std::string, 3> KillTestContents() {
+    std::array<std::string, 3> contents{std::string(1 << 20, 'o'), std::string(3 << 20, 'a'),
+                                        std::string(2 << 20, 'b')};
+    for (std::string& content : contents)
+        for (std::size_t i = 4096; i < content.size(); i += 4096) content[i] = '\n';
+    return contents;
+}
+
+// Run by AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole in a copy of this program;
+// skipped otherwise. Saves until it is killed.
+TEST_F(Win32PlatformTest, ChildSavesUntilKilled) {
+    const char* file = std::getenv("KEYRUNNER_CHILD_SAVES");
+    if (!file) GTEST_SKIP() << "only for the child process";
+    const auto contents = KillTestContents();
+    for (int save = 0; save < 100000; ++save) platform.ReplaceFileContent(file, contents[1 + save % 2]);
+}
+
+TEST_F(Win32PlatformTest, AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole) {
+    const auto contents = KillTestContents();
+    const std::string self = platform.ModuleFileName().value();
+    const std::string commandLine = "\"" + self + "\" --gtest_filter=Win32PlatformTest.ChildSavesUntilKilled";
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<DWORD> pause(0, 40);
+    TemporaryFolder folder;
+    const std::string file = folder.File("KeySet.ini");
+    std::array<int, 3> seen{};
+    int killedWithinASave = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ASSERT_TRUE(WriteFileBytes(file, contents[0]));
+        const std::optional<PROCESS_INFORMATION> child =
+            StartChild(self, commandLine, "KEYRUNNER_CHILD_SAVES", file);
+        ASSERT_TRUE(child) << GetLastError();
+        // From its first save on (its new file shows beside the old one), the child is
+        // killed at a random moment.
+        for (int wait = 0; wait < 10000 && folder.Names().size() == 1; ++wait) Sleep(1);
+        Sleep(pause(random));
+        TerminateProcess(child->hProcess, 1);
+        WaitForSingleObject(child->hProcess, 60000);
+        CloseHandle(child->hThread);
+        CloseHandle(child->hProcess);
+
+        const std::optional<std::string> bytes = ReadFileBytes(file);
+        ASSERT_TRUE(bytes);
+        const auto found = std::find(contents.begin(), contents.end(), *bytes);
+        ASSERT_NE(found, contents.end()) << "a file of " << bytes->size() << " bytes, neither old nor new";
+        ++seen[found - contents.begin()];
+        if (folder.Names().size() > 1) ++killedWithinASave;
+
+        // What the killed save left blocks no save and does not outlive the next one.
+        EXPECT_TRUE(platform.ReplaceFileContent(file, contents[0]));
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
+    }
+    // The kills fell inside saves, and saves got through between them.
+    EXPECT_GT(killedWithinASave, 0);
+    EXPECT_GT(seen[1] + seen[2], 0);
 }
 
 TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
@@ -194,27 +286,50 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     ASSERT_TRUE(CopyFileA(platform.ModuleFileName().value().c_str(), copy.c_str(), FALSE));
     ASSERT_GT(copy.size(), static_cast<std::size_t>(MAX_PATH));
 
-    std::string commandLine = "\"" + copy + "\"  --gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x";
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    const HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = nul;
-    PROCESS_INFORMATION child{};
-    SetEnvironmentVariableA("KEYRUNNER_CHILD_REPORT", report.c_str());
-    const BOOL started = CreateProcessA(copy.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &child);
-    SetEnvironmentVariableA("KEYRUNNER_CHILD_REPORT", nullptr);
-    CloseHandle(nul);
-    ASSERT_TRUE(started) << GetLastError();
-    EXPECT_EQ(WaitForSingleObject(child.hProcess, 60000), WAIT_OBJECT_0);
+    const std::string commandLine = "\"" + copy + "\"  --gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x";
+    const std::optional<PROCESS_INFORMATION> child =
+        StartChild(copy, commandLine, "KEYRUNNER_CHILD_REPORT", report);
+    ASSERT_TRUE(child) << GetLastError();
+    EXPECT_EQ(WaitForSingleObject(child->hProcess, 60000), WAIT_OBJECT_0);
     DWORD status = 1;
-    GetExitCodeProcess(child.hProcess, &status);
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
+    GetExitCodeProcess(child->hProcess, &status);
+    CloseHandle(child->hThread);
+    CloseHandle(child->hProcess);
     EXPECT_EQ(status, 0u);
     EXPECT_EQ(ReadFileBytes(report), copy + "\n热键 v1.1.测试\n--gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x");
+}
+
+TEST_F(Win32PlatformTest, OneCopyPerSessionIsClaimedUntilTheClaimantEnds) {
+    {
+        Win32Platform running;
+        ASSERT_TRUE(running.ClaimOneCopyPerSession());
+        EXPECT_TRUE(running.ClaimOneCopyPerSession()) << "a copy keeps its own claim";
+        EXPECT_FALSE(platform.ClaimOneCopyPerSession());
+    }
+    EXPECT_TRUE(platform.ClaimOneCopyPerSession()) << "the claim ends with its holder";
+}
+
+TEST_F(Win32PlatformTest, ASecondStartsRequestReachesAHiddenWindowThatComesToTheFront) {
+    RecordingWindow hidden(WS_OVERLAPPEDWINDOW);
+    RecordingWindow other(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetForegroundWindow(other.hwnd);
+    const unsigned message = platform.ShowRunningCopyMessage();
+    ASSERT_GE(message, 0xC000u) << "a registered message";
+    EXPECT_EQ(Win32Platform().ShowRunningCopyMessage(), message) << "every copy names the same";
+    platform.AskRunningCopyToShow();   // returns once the windows have handled it
+    const auto received = std::count_if(hidden.received.begin(), hidden.received.end(),
+                                        [&](const RecordedMessage& m) { return m.message == message; });
+    EXPECT_EQ(received, 1);
+
+    for (const int shown : {SW_HIDE, SW_MINIMIZE}) {
+        SCOPED_TRACE(shown);
+        ShowWindow(hidden.hwnd, shown);
+        SetForegroundWindow(other.hwnd);
+        platform.RestoreToFront(hidden.handle());
+        EXPECT_TRUE(IsWindowVisible(hidden.hwnd));
+        EXPECT_FALSE(IsIconic(hidden.hwnd));
+        EXPECT_EQ(GetForegroundWindow(), hidden.hwnd);
+    }
 }
 
 // --- hotkeys ---

@@ -48,4 +48,10 @@ bool FileDialogWindow::PressEnter() const {
     return true;
 }
 
+bool FileDialogWindow::GoToFolder(const std::string& folder) const {
+    if (!TypeFileName(folder) || !PressEnter()) return false;
+    HWND edit = FileNameEdit();
+    return WaitUntil([&] { return TextOf(edit).empty(); }, 20000);
+}
+
 }  // namespace e2e

@@ -21,6 +21,9 @@ public:
     bool TypeFileName(const std::string& path) const;
     // Enter in the file name box: accepts the typed name.
     bool PressEnter() const;
+    // Types the folder's path and Enter, as a user goes into a folder; true once the dialog
+    // shows it (the file name box is emptied).
+    bool GoToFolder(const std::string& folder) const;
 
 private:
     explicit FileDialogWindow(HWND window) : m_window(window) {}

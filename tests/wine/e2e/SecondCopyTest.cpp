@@ -1,9 +1,17 @@
-// Two copies at once: the window system lets only one hold a combination, and the second
-// copy's Add says so and changes nothing.
+// A second start while Keyrunner runs, by the user or by the logon entry: the running
+// copy's window comes forward, hidden or minimised as it was, and the second process ends
+// with status 0 having done nothing of its own. The first copy keeps its keys and its key
+// set: a deletion made there stays deleted.
 #include "KeyrunnerFixture.h"
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
+#include "OtherProgram.h"
+#include "TestPrograms.h"
+#include "TrayArea.h"
 #include "UserActions.h"
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/TemporaryFolder.h"
+#include "tests/wine/support/UserInput.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -11,43 +19,75 @@ namespace {
 
 class SecondCopyTest : public KeyrunnerTest {};
 
-TEST_F(SecondCopyTest, RefusesToAddAKeyTheFirstCopyHolds) {
-    const std::string marker = SaveOneMarkerBinding("F5");
+TEST_F(SecondCopyTest, ShowsTheRunningCopyAndEndsWithStatusZero) {
+    const std::string marker = InstallMarker("marker.exe");
+    ASSERT_TRUE(WriteFileBytes(KeySetPath(), CrLfLines({
+        "[Count]", "KeySetCount=2",
+        "[VK]", "VK_0=F5", "VK_1=F6",
+        "[HotKey]", "F5=1000", "F6=1001",
+        "[KeyName]", "F5=" + marker, "F6=" + marker,
+        "[KeyDesc]", "F5=文件：marker.exe   热键：F5", "F6=文件：marker.exe   热键：F6",
+    })));
     RunningKeyrunner& first = StartKeyrunner();
     ASSERT_TRUE(first.window) << "no main window of the first copy";
-    ASSERT_EQ(first.window.ListLines().size(), 1u);
+    HWND window = first.window.handle();
+    const DWORD id = first.process.id();
+    ASSERT_EQ(first.window.ListLines().size(), 2u);
+    ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(window, IDI_TRAY); })) << "no icon at start";
+    ASSERT_EQ(ShownTrayIconCount(), 1u);
 
-    TemporaryFolder elsewhere;
-    RunningKeyrunner& second = StartKeyrunner(elsewhere.path());
-    ASSERT_TRUE(second.window) << "no main window of the second copy";
-    const DWORD id = second.process.id();
-
-    ASSERT_TRUE(ChooseProgram(id, second.window, marker));
-    ASSERT_TRUE(PressKeyInKeyBox(second.window, VK_F5, "F5"));
-    const auto refused = PressAndWaitForBox(id, second.window, IDC_BTN_ADD,
-                                            "对不起，热键设置错误，可能重复了，请重新设置！");
-    ASSERT_TRUE(refused) << "no refusal for a key the first copy holds";
-    EXPECT_EQ(refused->caption, "Keyrunner");
-    EXPECT_EQ(refused->owner, second.window.handle());
-    ASSERT_TRUE(AnswerAndWait(*refused, IDOK));
-    EXPECT_TRUE(second.window.ListLines().empty());
-    EXPECT_EQ(second.window.ControlText(IDC_EDIT_PATH), marker);
-    EXPECT_EQ(second.window.ControlText(IDC_EDIT_HOTKEY), "F5");
-
-    // Another key is free, and takes the identifier the refused Add did not use.
-    ASSERT_TRUE(PressKeyInKeyBox(second.window, VK_F6, "F6"));
-    const auto added = PressAndWaitForBox(id, second.window, IDC_BTN_ADD, "热键设置成功！");
-    ASSERT_TRUE(added) << "a free key was refused too";
-    ASSERT_TRUE(AnswerAndWait(*added, IDOK));
-    EXPECT_EQ(second.window.ListLines(),
-              std::vector<std::string>{"文件：marker.exe   热键：F6"});
-
-    const auto saved = PressAndWaitForBox(id, second.window, IDC_BTN_SAVE,
-                                          "热键保存成功，下次启动将自动注册保存的热键！");
+    ASSERT_TRUE(first.window.DoubleClickListLine(1));
+    const auto question = WaitForMessageBox(id, "确定删除吗?");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(AnswerAndWait(*question, IDYES));
+    const auto saved = WaitForMessageBox(id, "热键保存成功，下次启动将自动注册保存的热键！");
     ASSERT_TRUE(saved);
     ASSERT_TRUE(AnswerAndWait(*saved, IDOK));
-    EXPECT_EQ(ReadFileBytes(elsewhere.File("KeySet.ini")),
-              OneBindingKeySet("F6", marker, "marker.exe"));
+    const auto afterDeletion = ReadFileBytes(KeySetPath());
+    ASSERT_TRUE(afterDeletion);
+
+    // The second start comes from elsewhere, with a key set of its own there.
+    TemporaryFolder elsewhere;
+    const std::string otherKeySet = OneBindingKeySet("F7", marker, "marker.exe");
+    ASSERT_TRUE(WriteFileBytes(elsewhere.File("KeySet.ini"), otherKeySet));
+    const struct {
+        const char* name;
+        bool minimise;           // else hidden to the tray
+        std::string arguments;   // as the logon entry starts it
+    } starts[] = {
+        {"hidden, started again", false, ""},
+        {"minimised, started by the logon entry", true, "\"" + elsewhere.path() + "\""},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        if (start.minimise) {
+            first.window.SystemCommand(SC_MINIMIZE);
+            ASSERT_TRUE(WaitUntil([&] { return IsIconic(window) != FALSE; }));
+        } else {
+            first.window.PressButton(IDC_BTN_HIDE);
+            ASSERT_TRUE(WaitUntil([&] { return !first.window.IsShown(); })) << "隐藏 did not hide";
+        }
+        OtherProgram other;
+        ASSERT_TRUE(other.Activate());
+
+        AppProcess second(KeyrunnerExe(), elsewhere.path(), start.arguments);
+        ASSERT_TRUE(second.WaitForExit()) << "the second copy kept running";
+        EXPECT_EQ(second.ExitCode(), 0u);
+        EXPECT_TRUE(WaitUntil([&] {
+            return first.window.IsShown() && !IsIconic(window) && GetForegroundWindow() == window;
+        })) << "the running copy's window did not come to the front";
+        EXPECT_EQ(ShownTrayIconCount(), 1u);
+        EXPECT_TRUE(first.process.IsRunning());
+        EXPECT_EQ(first.window.ListLines(), std::vector<std::string>{"文件：marker.exe   热键：F5"});
+        EXPECT_EQ(ReadFileBytes(KeySetPath()), afterDeletion) << "the deletion was undone";
+        EXPECT_EQ(ReadFileBytes(elsewhere.File("KeySet.ini")), otherKeySet);
+    }
+
+    // The first copy still holds its key.
+    OtherProgram other;
+    ASSERT_TRUE(other.Activate());
+    PressKey(VK_F5, {VK_CONTROL});
+    EXPECT_TRUE(WaitForRuns(marker, 1)) << "Ctrl+F5 did not start the first copy's program";
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ bool HasTrayIcon(HWND owner, UINT id) {
     return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
 }
 
+size_t ShownTrayIconCount() { return ShownIcons().size(); }
+
 bool RemoveTrayIcon(HWND owner, UINT id) {
     NOTIFYICONDATAA record = Record(owner, id);
     return Shell_NotifyIconA(NIM_DELETE, &record) != FALSE;

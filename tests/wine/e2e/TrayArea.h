@@ -13,6 +13,8 @@ namespace e2e {
 // modification that changes nothing). Wine also drops the icons of a program that ends
 // normally, so after the end this cannot tell whether the program took its icon away.
 bool HasTrayIcon(HWND owner, UINT id);
+// How many icons the tray shows, of every program.
+size_t ShownTrayIconCount();
 // Takes the icon away, as a shell that restarts loses every icon.
 bool RemoveTrayIcon(HWND owner, UINT id);
 // Clicks the icon added last, which is the program's when it is the one started last.

@@ -14,6 +14,16 @@ bool ChooseProgram(DWORD processId, const MainWindow& window, const std::string&
     return WaitUntil([&] { return window.ControlText(IDC_EDIT_PATH) == path; });
 }
 
+bool ChooseProgramInItsFolder(DWORD processId, const MainWindow& window, const std::string& path) {
+    const std::size_t slash = path.find_last_of('\\');
+    window.PressButton(IDC_BTN_SELECT);
+    const auto dialog = FileDialogWindow::WaitFor(processId);
+    if (!dialog || !dialog->GoToFolder(path.substr(0, slash)) ||
+        !dialog->TypeFileName(path.substr(slash + 1)) || !dialog->PressEnter())
+        return false;
+    return WaitUntil([&] { return window.ControlText(IDC_EDIT_PATH) == path; });
+}
+
 bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName) {
     if (!window.ClickControl(IDC_EDIT_HOTKEY) || !WaitForFocus(window.Control(IDC_EDIT_HOTKEY)))
         return false;

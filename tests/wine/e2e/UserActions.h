@@ -15,6 +15,8 @@ namespace e2e {
 // "选择启动程序", then the file name typed into the open-file dialog and Enter; true when
 // the path box shows the path.
 bool ChooseProgram(DWORD processId, const MainWindow& window, const std::string& path);
+// The same, going into the file's folder first and then typing only its name.
+bool ChooseProgramInItsFolder(DWORD processId, const MainWindow& window, const std::string& path);
 // A click into the key box, then the key; true when the key box shows `shownName`.
 bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName);
 // Presses the button and waits for the message box with that text.
