@@ -80,8 +80,14 @@ public:
 private:
     struct OpenPaint;   // the PAINTSTRUCT of one BeginPaint, until its EndPaint
 
+    using LibraryFunction = void (*)();   // as loaded, before the cast to its own type
+
+    // GetOpenFileNameA, loaded on first use; null when its library cannot be loaded.
+    LibraryFunction OpenFileDialogFunction();
+
     LeadBytes m_leadBytes{};
     ModalRunner m_modal;
     std::map<PaintContext, std::unique_ptr<OpenPaint>> m_paints;
     unsigned m_taskbarCreated = 0;   // registered on first use
+    LibraryFunction m_getOpenFileName = nullptr;
 };
