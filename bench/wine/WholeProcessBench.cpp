@@ -6,10 +6,11 @@
 //   idle:     the working set and the private bytes (commit charge), --settle ms after;
 //   hotkey:   from SendInput Ctrl+F9 until the marker program it opens has left its file;
 // and then closes the window. Prints every run, then the medians beside the bare dialog's
-// with the exe sizes. Run it with bench/wine/run.
+// with the exe sizes. Run it with bench/wine/run. The programs, the keys and the files are
+// handled as the end-to-end tests handle them, with their driver.
 //
-// whole_process_bench --bare=BareDialog.exe --marker=bench_marker.exe [--runs=N]
-//                     [--settle=MS] Keyrunner.exe [another Keyrunner.exe ...]
+// whole_process_bench [--runs=N] [--settle=MS] [--keyrunner=PATH] [--marker=PATH]
+//                     [another Keyrunner.exe ...]
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,11 @@
 #include "platform/win32/Win32Platform.h"
 
 #include "platform/win32/WindowsApi.h"
+#include "Files.h"
+#include "TestPrograms.h"
+#include "UserInput.h"
+#include "WindowQuery.h"
+
 #include <psapi.h>
 
 namespace {
@@ -33,12 +39,10 @@ namespace {
 constexpr UINT kBenchKey = VK_F9;
 constexpr int kProbeId = 0xB000;     // our own registration of the hotkey, to see it taken
 constexpr DWORD kLimitMs = 30000;    // for a window, a hotkey or a marker to appear
-constexpr const char* kMarkerName = "BenchMarker.exe";
+constexpr const char* kMarkerName = "Marker.exe";
 
 struct Options {
-    std::string bare;
-    std::string marker;
-    std::vector<std::string> keyrunners;
+    std::vector<std::string> keyrunners;   // after the one the build made
     int runs = 5;
     DWORD settleMs = 2000;
 };
@@ -73,24 +77,10 @@ bool WaitFor(const std::function<bool()>& condition) {
     return true;
 }
 
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK TakeVisibleWindow(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<WindowSearch*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search.processId || !IsWindowVisible(window)) return TRUE;
-    search.found = window;
-    return FALSE;
-}
-
 HWND VisibleWindowOf(DWORD processId) {
-    WindowSearch search{processId, nullptr};
-    EnumWindows(TakeVisibleWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (const HWND window : e2e::TopLevelWindowsOf(processId))
+        if (IsWindowVisible(window)) return window;
+    return nullptr;
 }
 
 // Another program holds Ctrl+F9 when our registration of it fails; one that succeeds is
@@ -102,28 +92,9 @@ bool HotKeyTaken() {
     return false;
 }
 
-INPUT KeyInput(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-void PressBenchHotKey() {
-    INPUT inputs[] = {KeyInput(VK_CONTROL, false), KeyInput(kBenchKey, false),
-                      KeyInput(kBenchKey, true), KeyInput(VK_CONTROL, true)};
-    SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
-}
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 // The marker may still hold its file for a moment after creating it.
 void RemoveMarkerFile(const std::string& path) {
-    WaitFor([&] { return DeleteFileA(path.c_str()) || !Exists(path); });
+    WaitFor([&] { return DeleteFileA(path.c_str()) || !e2e::FileExists(path); });
 }
 
 void EndProgram(const PROCESS_INFORMATION& process, HWND window) {
@@ -162,15 +133,16 @@ bool MeasureOneStart(const Program& program, const Options& options,
         Sleep(options.settleMs);
         PROCESS_MEMORY_COUNTERS_EX memory{};
         memory.cb = sizeof memory;
-        GetProcessMemoryInfo(process.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                             sizeof memory);
+        GetProcessMemoryInfo(process.hProcess,
+                             reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
         run.workingSetKb = double(memory.WorkingSetSize) / 1024.0;
         // The commit charge: Windows 7 gives it as PrivateUsage only, Wine as PagefileUsage.
-        run.privateKb = double(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage) / 1024.0;
+        const SIZE_T commit = memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage;
+        run.privateKb = double(commit) / 1024.0;
 
         const double pressed = NowMs();
-        PressBenchHotKey();
-        opened = WaitFor([&] { return Exists(markerFile); });
+        e2e::PressKey(kBenchKey, {VK_CONTROL});
+        opened = WaitFor([&] { return e2e::FileExists(markerFile); });
         run.hotKeyMs = NowMs() - pressed;
     }
     EndProgram(process, window);
@@ -199,24 +171,27 @@ double FileKb(const std::string& path) {
 }
 
 bool ReadOptions(int argc, char** argv, Options& options) {
+    e2e::ReadProgramOptions(argc, argv);
+    options.keyrunners.push_back(e2e::KeyrunnerExe());
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         auto value = [&](std::string_view name) -> const char* {
             return argument.substr(0, name.size()) == name ? argv[i] + name.size() : nullptr;
         };
-        if (const char* bare = value("--bare=")) options.bare = bare;
-        else if (const char* marker = value("--marker=")) options.marker = marker;
-        else if (const char* runs = value("--runs=")) options.runs = std::atoi(runs);
-        else if (const char* settle = value("--settle=")) options.settleMs = std::strtoul(settle, nullptr, 10);
+        if (const char* runs = value("--runs=")) options.runs = std::atoi(runs);
+        else if (const char* settle = value("--settle="))
+            options.settleMs = std::strtoul(settle, nullptr, 10);
         else if (argument.substr(0, 2) == "--") return false;
-        else options.keyrunners.emplace_back(argument);
+        else options.keyrunners.push_back(e2e::WindowsPathOf(argv[i]));
     }
-    return !options.bare.empty() && !options.marker.empty() && !options.keyrunners.empty() &&
-           options.runs >= 1;
+    return options.runs >= 1;
 }
 
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
 // Keyrunner's key set: Ctrl+F9 opens the marker, as a save of that one binding writes it.
-bool WriteBenchKeySet(Win32Platform& platform, const std::string& folder, const std::string& marker) {
+bool WriteBenchKeySet(Win32Platform& platform, const std::string& folder,
+                      const std::string& marker) {
     HotKeyItem item;
     item.nId = 1000;
     item.strHotKey = VirtualKeyToKeyName(kBenchKey).value_or("");
@@ -238,38 +213,37 @@ void PrintRun(int number, std::size_t program, const Run& run) {
 int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::printf("usage: whole_process_bench --bare=BareDialog.exe --marker=MARKER.exe "
-                    "[--runs=N] [--settle=MS] Keyrunner.exe [another Keyrunner.exe ...]\n");
+        std::printf("usage: whole_process_bench [--runs=N] [--settle=MS] [--keyrunner=PATH] "
+                    "[--marker=PATH] [another Keyrunner.exe ...]\n");
         return 2;
     }
-    Win32Platform platform;
-    char temp[MAX_PATH] = {};
-    GetTempPathA(sizeof temp, temp);
-    CreateDirectoryA(temp, nullptr);
-    const std::string root = std::string(temp) + "whole-process-bench." + std::to_string(GetCurrentProcessId());
-    CreateDirectoryA(root.c_str(), nullptr);
-    const std::string marker = root + "\\" + kMarkerName;
+    const e2e::TempDirectory root;
+    const std::string marker = root.File(kMarkerName);
     const std::string markerFile = marker + ".ran";
-    if (!CopyFileA(options.marker.c_str(), marker.c_str(), FALSE)) {
-        std::printf("cannot copy the marker %s\n", options.marker.c_str());
+    if (!e2e::CopyFileTo(e2e::MarkerExe(), marker)) {
+        std::printf("cannot copy the marker %s\n", e2e::MarkerExe().c_str());
         return 1;
     }
 
     // Program #0 is the bare dialog; it is given the key and the file on its command line.
-    std::vector<Program> programs;
-    programs.push_back({options.bare,
-                        "\"" + options.bare + "\" " + std::to_string(kBenchKey) + " \"" + marker + "\"",
-                        root + "\\0"});
-    for (const std::string& keyrunner : options.keyrunners)
-        programs.push_back({keyrunner, "\"" + keyrunner + "\"", root + "\\" + std::to_string(programs.size())});
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        CreateDirectoryA(programs[i].folder.c_str(), nullptr);
-        if (i > 0 && !WriteBenchKeySet(platform, programs[i].folder, marker)) {
-            std::printf("cannot write the key set in %s\n", programs[i].folder.c_str());
+    // Each program runs in a folder of its own, Keyrunner with its key set there.
+    const std::string bare = e2e::WindowsPathOf(KEYRUNNER_BARE_DIALOG_EXE);
+    const std::string bareCommand =
+        Quoted(bare) + " " + std::to_string(kBenchKey) + " " + Quoted(marker);
+    std::vector<Program> programs{{bare, bareCommand, root.File("0")}};
+    for (const std::string& keyrunner : options.keyrunners) {
+        const std::string folder = root.File(std::to_string(programs.size()));
+        programs.push_back({keyrunner, Quoted(keyrunner), folder});
+    }
+    Win32Platform platform;
+    for (const Program& program : programs) {
+        CreateDirectoryA(program.folder.c_str(), nullptr);
+        if (program.exe != bare && !WriteBenchKeySet(platform, program.folder, marker)) {
+            std::printf("cannot write the key set in %s\n", program.folder.c_str());
             return 1;
         }
     }
-    SetCurrentDirectoryA(root.c_str());
+    SetCurrentDirectoryA(root.path().c_str());
 
     std::printf("code page %u, %d runs, idle figures %lu ms after start-up\n", GetACP(),
                 options.runs, options.settleMs);
@@ -317,13 +291,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    for (std::size_t i = 1; i < programs.size(); ++i) {
-        DeleteFileA((programs[i].folder + "\\KeySet.ini").c_str());
-        RemoveDirectoryA(programs[i].folder.c_str());
-    }
-    RemoveDirectoryA(programs[0].folder.c_str());
-    DeleteFileA(marker.c_str());
+    // Out of the folder, so that it can be removed.
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
     SetCurrentDirectoryA(temp);
-    RemoveDirectoryA(root.c_str());
     return allMeasured ? 0 : 1;
 }

@@ -170,13 +170,15 @@ Win32Platform::LibraryFunction Win32Platform::OpenFileDialogFunction() {
     if (length == 0 || length >= sizeof folder) return nullptr;
     const HMODULE library = LoadLibraryA((std::string(folder, length) + "\\comdlg32.dll").c_str());
     if (!library) return nullptr;
-    m_getOpenFileName = reinterpret_cast<LibraryFunction>(GetProcAddress(library, "GetOpenFileNameA"));
+    m_getOpenFileName =
+        reinterpret_cast<LibraryFunction>(GetProcAddress(library, "GetOpenFileNameA"));
     return m_getOpenFileName;
 }
 
 std::optional<OpenFileAnswer> Win32Platform::RunOpenFileDialog(const OpenFileRequest& request) {
     using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
-    const auto getOpenFileName = reinterpret_cast<GetOpenFileNameFunction>(OpenFileDialogFunction());
+    const auto getOpenFileName =
+        reinterpret_cast<GetOpenFileNameFunction>(OpenFileDialogFunction());
     if (!getOpenFileName) return std::nullopt;
     const std::string filter = NulSeparatedFilter(request.filter, m_leadBytes);
     std::vector<char> file(32 * 1024, '\0');
