@@ -161,7 +161,27 @@ bool Win32Platform::AppendAboutToSystemMenu(WindowHandle window, unsigned comman
     return true;
 }
 
+// The open-file dialog's library brings the common controls and the printer spooler with
+// it, so it is loaded when a program is first chosen rather than at start, and then kept.
+// By its full path in the system folder: no other folder can put a library of that name
+// in its place.
+Win32Platform::LibraryFunction Win32Platform::OpenFileDialogFunction() {
+    if (m_getOpenFileName) return m_getOpenFileName;
+    char folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder) return nullptr;
+    const HMODULE library = LoadLibraryA((std::string(folder, length) + "\\comdlg32.dll").c_str());
+    if (!library) return nullptr;
+    m_getOpenFileName =
+        reinterpret_cast<LibraryFunction>(GetProcAddress(library, "GetOpenFileNameA"));
+    return m_getOpenFileName;
+}
+
 std::optional<OpenFileAnswer> Win32Platform::RunOpenFileDialog(const OpenFileRequest& request) {
+    using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
+    const auto getOpenFileName =
+        reinterpret_cast<GetOpenFileNameFunction>(OpenFileDialogFunction());
+    if (!getOpenFileName) return std::nullopt;
     const std::string filter = NulSeparatedFilter(request.filter, m_leadBytes);
     std::vector<char> file(32 * 1024, '\0');
     OPENFILENAMEA dialog{};
@@ -172,7 +192,7 @@ std::optional<OpenFileAnswer> Win32Platform::RunOpenFileDialog(const OpenFileReq
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.Flags = request.flags | OFN_EXPLORER;
-    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+    if (!getOpenFileName(&dialog)) return std::nullopt;
     OpenFileAnswer answer;
     answer.pathName = file.data();
     answer.fileName = file.data() + dialog.nFileOffset;

@@ -84,10 +84,16 @@ public:
 private:
     struct OpenPaint;   // the PAINTSTRUCT of one BeginPaint, until its EndPaint
 
+    using LibraryFunction = void (*)();   // as loaded, before the cast to its own type
+
+    // GetOpenFileNameA, loaded on first use; null when its library cannot be loaded.
+    LibraryFunction OpenFileDialogFunction();
+
     LeadBytes m_leadBytes{};
     ModalRunner m_modal;
     std::map<PaintContext, std::unique_ptr<OpenPaint>> m_paints;
     unsigned m_taskbarCreated = 0;   // registered on first use
     unsigned m_showRunningCopy = 0;  // registered on first use
     void* m_oneCopyClaim = nullptr;  // the mutex handle, closed with the platform
+    LibraryFunction m_getOpenFileName = nullptr;
 };

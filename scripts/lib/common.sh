@@ -80,11 +80,12 @@ kr_build_host() {
     cmake --build "$KR_HOST_BUILD" -j "$KR_JOBS"
 }
 
-# Builds the Windows target; extra arguments go to `cmake --build` (e.g. --target).
+# Builds the Windows target, benchmarks included; extra arguments go to `cmake --build`
+# (e.g. --target).
 kr_build_win() {
     kr_log "building the Windows target ($KR_WIN_BUILD)"
     cmake -S "$KR_ROOT" -B "$KR_WIN_BUILD" \
-        -DCMAKE_TOOLCHAIN_FILE="$KR_ROOT/cmake/mingw-i686.cmake"
+        -DCMAKE_TOOLCHAIN_FILE="$KR_ROOT/cmake/mingw-i686.cmake" -DKEYRUNNER_BENCHMARKS=ON
     cmake --build "$KR_WIN_BUILD" -j "$KR_JOBS" "$@"
 }
 

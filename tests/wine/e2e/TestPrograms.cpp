@@ -17,15 +17,14 @@ bool TakeOption(const char* argument, const char* prefix, std::string& value) {
     return true;
 }
 
-// The Windows form of a path the build gave: "/a/b" is "Z:\a\b", "C:/a" is "C:\a".
+}  // namespace
+
 std::string WindowsPathOf(const std::string& buildPath) {
     std::string path = buildPath;
     if (!path.empty() && path.front() == '/') path = "Z:" + path;
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
 }
-
-}  // namespace
 
 void ReadProgramOptions(int& argc, char** argv) {
     int kept = 1;

@@ -10,6 +10,9 @@ namespace e2e {
 // Takes the two options out of the arguments; call before anything asks for a path.
 void ReadProgramOptions(int& argc, char** argv);
 
+// The Windows form of a path the build gave: "/a/b" is "Z:\a\b", "C:/a" is "C:\a".
+std::string WindowsPathOf(const std::string& buildPath);
+
 std::string KeyrunnerExe();
 std::string MarkerExe();
 
