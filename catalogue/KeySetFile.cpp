@@ -35,7 +35,8 @@ long long PositionOfKey(std::string_view key) {
 
 }  // namespace
 
-std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
+std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
+                                          std::vector<std::size_t>* inexactPaths) {
     const int count = file.GetInt(kCount, kKeySetCount, 0);
     if (count <= 0) return {};
     long long lastPosition = -1;
@@ -50,17 +51,20 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
         item.strHotKey = file.GetString(kVk, PositionKey(i)).value_or("");
         const std::string& name = item.strHotKey;
         item.nId = name.empty() ? 0 : file.GetInt(kHotKey, name, 0);
-        item.strKeyName = name.empty() ? "" : file.GetString(kKeyName, name).value_or("");
+        bool wholePath = true;
+        item.strKeyName = name.empty() ? "" : file.GetString(kKeyName, name, wholePath).value_or("");
+        if (!wholePath && inexactPaths) inexactPaths->push_back(entries.size());
         item.strKeyDesc = name.empty() ? "" : file.GetString(kKeyDesc, name).value_or("");
         entries.push_back(std::move(item));
     }
     return entries;
 }
 
-std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage) {
+std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
+                                       std::vector<std::size_t>* inexactPaths) {
     std::string bytes;
     if (files.ReadFileContent(kKeySetPath, bytes) != FileStore::FileRead::Read) return {};
-    return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage));
+    return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage), inexactPaths);
 }
 
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
