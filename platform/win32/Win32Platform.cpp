@@ -87,8 +87,8 @@ std::string Win32Platform::SystemErrorText(unsigned long error) {
     std::string message = length && text ? std::string(text, length) : std::string();
     LocalFree(text);
     // The system's texts end in CR LF; trailing blanks are no part of the reason either.
-    while (!message.empty() && (message.back() == '\r' || message.back() == '\n' || message.back() == ' '))
-        message.pop_back();
+    const std::size_t end = message.find_last_not_of("\r\n ");
+    message.resize(end == std::string::npos ? 0 : end + 1);
     return message;
 }
 
