@@ -1,7 +1,7 @@
 #include "catalogue/HotKeyCatalogue.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <set>
 
 #include "catalogue/KeyNames.h"
 #include "platform/WinConstants.h"
@@ -18,6 +18,24 @@ bool RegisterBindingHotKey(HotKeyShell& hotKeys, WindowHandle window, std::int32
                                          *virtualKey);
 }
 
+std::vector<UnregisteredBinding> RegisterLoadedBindings(HotKeyShell& hotKeys, WindowHandle window,
+                                                        const std::vector<HotKeyItem>& entries,
+                                                        const std::vector<std::size_t>& inexactPaths) {
+    std::vector<UnregisteredBinding> unregistered;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const HotKeyItem& entry = entries[i];
+        if (!seen.insert(entry.strHotKey).second) continue;
+        if (!KeyNameToVirtualKey(entry.strHotKey))
+            unregistered.push_back({entry.strHotKey, RegistrationFailure::NoFunctionKey});
+        else if (std::binary_search(inexactPaths.begin(), inexactPaths.end(), i))
+            unregistered.push_back({entry.strHotKey, RegistrationFailure::PathNotWhole});
+        else if (!RegisterBindingHotKey(hotKeys, window, entry.nId, entry.strHotKey))
+            unregistered.push_back({entry.strHotKey, RegistrationFailure::HeldElsewhere});
+    }
+    return unregistered;
+}
+
 std::int32_t NewHotKeyId(const HotKeyList& list, std::int32_t addCount) {
     std::int32_t id = kFirstNewId + addCount;
     while (list.HasId(id)) ++id;
@@ -26,12 +44,16 @@ std::int32_t NewHotKeyId(const HotKeyList& list, std::int32_t addCount) {
 
 std::int32_t AddCountAfter(std::int32_t newId) { return newId - kFirstNewId + 1; }
 
-void DispatchHotKey(HotKeyShell& shell, WindowHandle owner, const HotKeyList& list,
-                    std::int32_t id) {
+std::vector<FailedOpen> DispatchHotKey(HotKeyShell& shell, WindowHandle owner,
+                                       const HotKeyList& list, std::int32_t id) {
     // The paths are taken first: opening a file may run a nested message loop that
     // changes the list.
     std::vector<std::string> paths;
     for (const HotKeyItem& entry : list)
         if (entry.nId == id) paths.push_back(entry.strKeyName);
-    for (const std::string& path : paths) shell.OpenWithShell(owner, path);
+    std::vector<FailedOpen> failed;
+    for (std::string& path : paths)
+        if (const unsigned long error = shell.OpenWithShell(owner, path))
+            failed.push_back({std::move(path), error});
+    return failed;
 }

@@ -50,7 +50,8 @@ std::string KeySetPathIn(const std::optional<std::string>& directory, const Lead
     return *directory + (endsInSeparator ? "" : "\\") + kKeySetName;
 }
 
-std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
+std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
+                                          std::vector<std::size_t>* inexactPaths) {
     const int count = file.GetInt(kCount, kKeySetCount, 0);
     if (count <= 0) return {};
     long long lastPosition = -1;
@@ -65,7 +66,9 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
         item.strHotKey = file.GetString(kVk, PositionKey(i)).value_or("");
         const std::string& name = item.strHotKey;
         item.nId = name.empty() ? 0 : file.GetInt(kHotKey, name, 0);
-        item.strKeyName = name.empty() ? "" : file.GetString(kKeyName, name).value_or("");
+        bool wholePath = true;
+        item.strKeyName = name.empty() ? "" : file.GetString(kKeyName, name, wholePath).value_or("");
+        if (!wholePath && inexactPaths) inexactPaths->push_back(entries.size());
         item.strKeyDesc = name.empty() ? "" : file.GetString(kKeyDesc, name).value_or("");
         entries.push_back(std::move(item));
     }
@@ -73,10 +76,11 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file) {
 }
 
 std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
-                                       const std::string& path) {
+                                       const std::string& path,
+                                       std::vector<std::size_t>* inexactPaths) {
     std::string bytes;
     if (files.ReadFileContent(path, bytes) != FileStore::FileRead::Read) return {};
-    return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage));
+    return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage), inexactPaths);
 }
 
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {

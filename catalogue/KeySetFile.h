@@ -6,6 +6,7 @@
 //   [KeyName] <key name>=<path>
 //   [KeyDesc] <key name>=<list line>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +25,13 @@ std::string KeySetPathIn(const std::optional<std::string>& directory, const Lead
 
 // The entries the file holds, in position order. A missing or unreadable file holds none.
 // Positions past the last "VK_n" line of the file yield nothing, whatever the count says.
-std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file);
+// inexactPaths, when given, receives the positions (ascending) of the entries whose path
+// holds characters the ANSI code page cannot hold: what was read names no file.
+std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
+                                          std::vector<std::size_t>* inexactPaths = nullptr);
 std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
-                                       const std::string& path);
+                                       const std::string& path,
+                                       std::vector<std::size_t>* inexactPaths = nullptr);
 
 // Writes the count and every entry's keys into the file content; other lines stay.
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);

@@ -30,6 +30,10 @@ struct Line {
     LineEnd end = LineEnd::CrLf;
 };
 
+std::string_view ValueOf(const Line& line) {
+    return std::string_view(line.text).substr(line.valueBegin, line.valueEnd - line.valueBegin);
+}
+
 // A section holds the lines after its header up to the next header. Lines are added at
 // the end of the body, so that the comments and blank lines that close a section stay
 // after them.
@@ -86,7 +90,10 @@ struct ProfileDocument::Impl {
         return Utf8FromUtf16(codePage->Utf16FromAnsi(ansi));
     }
 
-    std::string Ansi(std::string_view internal) const {
+    // Internal text in the ANSI code page; whole, when given, tells whether every character
+    // had an ANSI form (converted back, the ANSI text gives the same units).
+    std::string Ansi(std::string_view internal, bool* whole = nullptr) const {
+        if (whole) *whole = true;
         if (!IsUnicode()) return std::string(internal);
         std::u16string units = Utf16FromUtf8(internal, encoding != TextEncoding::Utf8);
         // A lone surrogate converts like any other unit that has no ANSI form.
@@ -98,7 +105,14 @@ struct ProfileDocument::Impl {
             else if (high || low)
                 units[i] = 0xFFFD;
         }
-        return codePage->AnsiFromUtf16(units);
+        std::string ansi = codePage->AnsiFromUtf16(units);
+        if (whole) *whole = codePage->Utf16FromAnsi(ansi) == units;
+        return ansi;
+    }
+
+    // A value as it stands in a key line, as GetString gives it.
+    std::string ReadValue(std::string_view rawValue, bool* whole = nullptr) const {
+        return Ansi(ProfileStringValue(rawValue, lead), whole);
     }
 
     // A caller's name, cut and trimmed as the real functions do, in internal form; storage
@@ -207,7 +221,7 @@ struct ProfileDocument::Impl {
         if (line == keyIndex.end()) return std::nullopt;
         const Line& text = sections[found->second].body[line->second];
         if (!text.hasValue) return std::nullopt;
-        return std::string_view(text.text).substr(text.valueBegin, text.valueEnd - text.valueBegin);
+        return ValueOf(text);
     }
 
     // The line the file ends with, if any.
@@ -254,9 +268,16 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes, const AnsiCodePag
 
 std::optional<std::string> ProfileDocument::GetString(std::string_view section,
                                                       std::string_view key) const {
+    bool whole = true;
+    return GetString(section, key, whole);
+}
+
+std::optional<std::string> ProfileDocument::GetString(std::string_view section, std::string_view key,
+                                                      bool& whole) const {
+    whole = true;
     const auto raw = m_impl->RawValue(section, key);
     if (!raw) return std::nullopt;
-    return m_impl->Ansi(ProfileStringValue(*raw, m_impl->lead));
+    return m_impl->ReadValue(*raw, &whole);
 }
 
 int ProfileDocument::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
@@ -308,6 +329,8 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key,
         // Only the value changes; the line keeps its name, spacing and line end, and gets one
         // if it is the last line of a file that has none.
         Line& existing = target.body[line->second];
+        // A write of what a read already gives leaves the line's bytes as they were.
+        if (existing.hasValue && impl.ReadValue(ValueOf(existing)) == value) return;
         if (existing.end == LineEnd::None) existing.end = LineEnd::CrLf;
         if (existing.hasValue) {
             existing.text.replace(existing.valueBegin, existing.valueEnd - existing.valueBegin, text);

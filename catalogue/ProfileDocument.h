@@ -32,12 +32,18 @@ public:
     // The value of a key in the first section of that name, quotes stripped; nothing when
     // the section or key is missing or the key's line has no "=". Whole, never cut.
     std::optional<std::string> GetString(std::string_view section, std::string_view key) const;
+    // The same, and whether the value came through whole: false when a Unicode file's value
+    // holds characters that the ANSI code page cannot hold, read with "?" in their place.
+    std::optional<std::string> GetString(std::string_view section, std::string_view key,
+                                         bool& whole) const;
     // The value as GetPrivateProfileIntA reads it; the default when missing or empty.
     int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
     // The names of the key lines that have a value, in the first section of that name, in
     // file order; a key given twice is named twice (only the first is read).
     std::vector<std::string> KeysOf(std::string_view section) const;
 
+    // A key line whose value already reads as `value` is left as it is, byte for byte: a
+    // value with characters the code page cannot hold survives a save of what was read.
     void SetString(std::string_view section, std::string_view key, std::string_view value);
 
     // The bytes of the file: lines it did not write as they were read, lines it added

@@ -24,8 +24,14 @@ public:
                                       unsigned virtualKey) = 0;
     virtual void UnregisterGlobalHotKey(WindowHandle window, int id) = 0;
 
-    // ShellExecute with "open", empty parameters and directory, SW_SHOW.
-    virtual void OpenWithShell(WindowHandle owner, const std::string& file) = 0;
+    // ShellExecute with "open", empty parameters and directory, SW_SHOW, and no box of the
+    // shell's own. 0 when the file was opened; otherwise the Win32 error that says why.
+    virtual unsigned long OpenWithShell(WindowHandle owner, const std::string& file) = 0;
+    // The system's text for a Win32 error, in the system's language, without its line end;
+    // empty when the system has none.
+    virtual std::string SystemErrorText(unsigned long error) = 0;
+    // True while the key is down, wherever it was pressed.
+    virtual bool IsKeyDown(unsigned virtualKey) = 0;
     virtual void AddNotifyIcon(const TrayIconRecord& record) = 0;
     virtual void DeleteNotifyIcon(WindowHandle window, unsigned id) = 0;
     // The message the shell broadcasts when the taskbar is created anew.

@@ -19,6 +19,7 @@ constexpr unsigned kWmSysKeyDown = 0x0104;
 constexpr unsigned kWmInitDialog = 0x0110;
 constexpr unsigned kWmCommand = 0x0111;
 constexpr unsigned kWmSysCommand = 0x0112;
+constexpr unsigned kWmTimer = 0x0113;
 constexpr unsigned kWmHotKey = 0x0312;
 constexpr unsigned kWmMouseMove = 0x0200;
 constexpr unsigned kWmLButtonDown = 0x0201;
@@ -88,5 +89,10 @@ constexpr unsigned kOfnNoDereferenceLinks = 0x00100000;
 // Registry answers.
 constexpr long kErrorSuccess = 0;
 constexpr long kErrorAccessDenied = 5;
+
+// Win32 errors the shell's failures are told by.
+constexpr unsigned long kErrorFileNotFound = 2;
+constexpr unsigned long kErrorPathNotFound = 3;
+constexpr unsigned long kErrorNoAssociation = 1155;
 
 }  // namespace win

@@ -42,6 +42,8 @@ public:
     virtual int ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) = 0;
     virtual int ListBoxCurSel(WindowHandle dialog, int controlId) = 0;
     virtual void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) = 0;
+    // Off: lines added from then on are not drawn one by one; on: the list is drawn anew.
+    virtual void SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) = 0;
     // The control identifier of the window with the keyboard focus, if it is a child of
     // the dialog; nothing when no window has the focus.
     virtual std::optional<int> FocusControlId(WindowHandle dialog) = 0;
@@ -58,6 +60,13 @@ public:
     virtual bool IsMinimised(WindowHandle window) = 0;
     virtual std::intptr_t SendWindowMessage(WindowHandle window, unsigned message,
                                             std::uintptr_t wParam, std::intptr_t lParam) = 0;
+    // Queued for the window; handled once the loop that runs gets to it.
+    virtual void PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                   std::intptr_t lParam) = 0;
+    // WM_TIMER with the identifier every `milliseconds` until stopped; a second start of the
+    // same timer restarts it.
+    virtual void StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) = 0;
+    virtual void StopWindowTimer(WindowHandle window, unsigned id) = 0;
     // Appends a separator and a string item to the system menu; false when there is none.
     virtual bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                          const std::string& text) = 0;

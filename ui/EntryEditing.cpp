@@ -1,5 +1,6 @@
 // Entry editing of the main dialog: key capture, program choice, Add, Delete, Save, Hide,
 // and the dispatch of the hotkey message.
+#include "catalogue/FailureTexts.h"
 #include "catalogue/HotKeyCatalogue.h"
 #include "catalogue/KeyNames.h"
 #include "catalogue/KeySetFile.h"
@@ -95,17 +96,41 @@ void CHotKeyDlg::OnSave() { SaveKeySet(); }
 
 void CHotKeyDlg::OnHide() { ShowWindow(win::kSwHide); }
 
-std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t) {
-    DispatchHotKey(m_platform, GetSafeHwnd(), g_hotKeyList, static_cast<std::int32_t>(wParam));
+std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t lParam) {
+    const auto id = static_cast<std::int32_t>(wParam);
+    const auto virtualKey = static_cast<unsigned>((lParam >> 16) & 0xFFFF);
+    if (!m_heldHotKeys.TakePress(id, virtualKey)) return 0;
+    m_platform.StartWindowTimer(GetSafeHwnd(), kHeldKeyTimer, HeldHotKeys::kPollMilliseconds);
+    // Other hotkeys keep working while a box is open: its loop dispatches them.
+    for (const FailedOpen& failed : DispatchHotKey(m_platform, GetSafeHwnd(), g_hotKeyList, id))
+        AfxMessageBox(CannotOpenText(failed.path, m_platform.SystemErrorText(failed.error)));
     return 0;
 }
 
+void CHotKeyDlg::OnTimer(unsigned nIDEvent, std::intptr_t) {
+    if (nIDEvent == kHeldKeyTimer && !m_heldHotKeys.ForgetReleased(m_platform))
+        m_platform.StopWindowTimer(GetSafeHwnd(), kHeldKeyTimer);
+}
+
 void CHotKeyDlg::LoadKeySet() {
-    for (const HotKeyItem& item : ReadKeySetFile(m_platform, m_platform, m_strKeySetPath)) {
+    std::vector<std::size_t> inexactPaths;
+    const std::vector<HotKeyItem> entries =
+        ReadKeySetFile(m_platform, m_platform, m_strKeySetPath, &inexactPaths);
+    // Drawn once when all lines are in, not once per line.
+    m_platform.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
+    for (const HotKeyItem& item : entries) {
         m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
         g_hotKeyList.AddTail(item);
-        RegisterBindingHotKey(m_platform, GetSafeHwnd(), item.nId, item.strHotKey);
     }
+    m_platform.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
+    const auto unregistered = RegisterLoadedBindings(m_platform, GetSafeHwnd(), entries, inexactPaths);
+    m_strUnregistered = unregistered.empty() ? std::string() : UnregisteredBindingsText(unregistered);
+}
+
+void CHotKeyDlg::OnReportUnregistered() {
+    const std::string report = std::move(m_strUnregistered);
+    m_strUnregistered.clear();
+    if (!report.empty()) AfxMessageBox(report);
 }
 
 void CHotKeyDlg::SaveKeySet() {

@@ -18,6 +18,8 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
     OnCommand<&CHotKeyDlg::OnSave>(IDC_BTN_SAVE),
     OnCommand<&CHotKeyDlg::OnListDblClk>(IDC_LIST_KEYS, win::kLbnDblClk),
     OnMessage<&CHotKeyDlg::OnHotKey>(win::kWmHotKey),
+    OnMessage<&CHotKeyDlg::OnTimer>(win::kWmTimer),
+    OnMessage<&CHotKeyDlg::OnReportUnregistered>(WM_REPORTUNREGISTERED),
     OnCommand<&CHotKeyDlg::OnExit>(IDC_BTN_EXIT),
     OnMessage<&CHotKeyDlg::OnDestroy>(win::kWmDestroy),
     OnCommand<&CHotKeyDlg::OnAutoRun>(IDC_BTN_AUTORUN),
@@ -61,6 +63,8 @@ bool CHotKeyDlg::OnInitDialog() {
 
     AddTrayIcon();
     LoadKeySet();
+    if (!m_strUnregistered.empty())
+        m_platform.PostWindowMessage(GetSafeHwnd(), WM_REPORTUNREGISTERED, 0, 0);
     return true;
 }
 

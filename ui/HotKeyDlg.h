@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/HeldHotKeys.h"
 #include "ui/framework/Dialog.h"
 #include "ui/framework/MessageMap.h"
 
 // The private message of the notification-area icon.
 inline constexpr unsigned WM_TRAYNOTIFY = win::kWmApp + 1000;
+// Posted at initialisation when loaded bindings got no hotkey: by the time it arrives the
+// modal run has shown the window, and the box that names them comes over it.
+inline constexpr unsigned WM_REPORTUNREGISTERED = win::kWmApp + 1001;
+// The timer that looks for the release of a held hotkey.
+inline constexpr unsigned kHeldKeyTimer = 1;
 
 class CHotKeyDlg : public CDialog {
 public:
@@ -19,7 +25,8 @@ public:
 
     bool PreTranslateMessage(const QueuedMessage& message) override;
 
-    // The key set file (catalogue/KeySetFile.h does the reading and writing).
+    // The key set file (catalogue/KeySetFile.h does the reading and writing). The load
+    // keeps the text that names the bindings it could not register, for the report.
     void LoadKeySet();
     void SaveKeySet();
 
@@ -46,6 +53,8 @@ protected:
     void OnSave();
     void OnListDblClk();
     std::intptr_t OnHotKey(std::uintptr_t wParam, std::intptr_t lParam);
+    void OnTimer(unsigned nIDEvent, std::intptr_t lParam);
+    void OnReportUnregistered();
     void OnExit();
     void OnDestroy();
     void OnAutoRun();
@@ -64,6 +73,9 @@ public:
     std::string m_strKeySetPath;
 
 private:
+    std::string m_strUnregistered;   // the report of the load, until it is shown
+    HeldHotKeys m_heldHotKeys;
+
     static const MessageMapEntry<CHotKeyDlg> kMessageMap[];
 };
 

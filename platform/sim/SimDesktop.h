@@ -38,6 +38,8 @@ public:
     bool PressHotKey(unsigned modifiers, unsigned virtualKey);
     const std::vector<SimHotKey>& hotKeys() const { return m_hotKeys; }
     bool IsHeld(unsigned modifiers, unsigned virtualKey) const;
+    // The keys held down right now (virtual keys), as a test presses and releases them.
+    std::set<unsigned> keysDown;
 
     // Files, by full path. Absent means missing.
     std::map<std::string, std::string> files;

@@ -92,6 +92,10 @@ void SimPlatform::PostTask(std::function<void()> task) {
     Post(0, kSimTask);
 }
 
+void SimPlatform::FireTimers() {
+    for (const auto& [timer, interval] : timers) Post(timer.first, win::kWmTimer, timer.second, 0);
+}
+
 void SimPlatform::Click(WindowHandle window, int controlId, unsigned code) {
     Post(window, win::kWmCommand, CommandParam(controlId, code), 0);
     Pump();
@@ -146,6 +150,7 @@ void SimPlatform::Destroy(WindowHandle handle) {
     if (owner && windows.count(owner)) windows[owner].enabled = true;
     Send(handle, win::kWmDestroy);
     desktop.UnregisterAllOf(handle);
+    std::erase_if(timers, [handle](const auto& timer) { return timer.first.first == handle; });
     windows.erase(handle);
     if (focusWindow == handle) SetFocus(owner, std::nullopt);
 }
@@ -176,8 +181,16 @@ void SimPlatform::UnregisterGlobalHotKey(WindowHandle window, int id) {
     desktop.UnregisterHotKey(window, id);
 }
 
-void SimPlatform::OpenWithShell(WindowHandle owner, const std::string& file) {
-    opened.push_back({owner, file});
+unsigned long SimPlatform::OpenWithShell(WindowHandle owner, const std::string& file) {
+    const auto failure = shellFailures.find(file);
+    const unsigned long error = failure == shellFailures.end() ? 0 : failure->second;
+    opened.push_back({owner, file, error});
+    return error;
+}
+
+std::string SimPlatform::SystemErrorText(unsigned long error) {
+    const auto text = systemErrorTexts.find(error);
+    return text == systemErrorTexts.end() ? std::string() : text->second;
 }
 
 void SimPlatform::AddNotifyIcon(const TrayIconRecord& record) {
@@ -308,9 +321,14 @@ void SimPlatform::SetControlText(WindowHandle dialog, int controlId, const std::
 }
 
 int SimPlatform::ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) {
-    auto& items = Control(dialog, controlId).items;
-    items.push_back(text);
-    return static_cast<int>(items.size() - 1);
+    SimControl& list = Control(dialog, controlId);
+    list.items.push_back(text);
+    if (list.redraw) ++list.linesDrawnOneByOne;
+    return static_cast<int>(list.items.size() - 1);
+}
+
+void SimPlatform::SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) {
+    Control(dialog, controlId).redraw = redraw;
 }
 
 int SimPlatform::ListBoxCurSel(WindowHandle dialog, int controlId) {

@@ -28,12 +28,15 @@ struct SimMessageBox {
 struct SimOpened {
     WindowHandle owner = 0;
     std::string file;
+    unsigned long error = 0;   // what the shell answered: 0 when it opened the file
 };
 
 struct SimControl {
     std::string text;
     std::vector<std::string> items;   // list box lines
     int selection = win::kLbErr;      // none
+    bool redraw = true;               // WM_SETREDRAW
+    int linesDrawnOneByOne = 0;       // lines added while redraw was on
 };
 
 // Tab order and default push button of a dialog template, as its resource script gives them.
@@ -95,7 +98,16 @@ public:
     std::map<int, int> systemMetrics;
     bool modifierDown = false;
 
+    // Every file the shell was asked to open, in order, failures included. The shell fails
+    // with the error given here for a file (a missing one, one without a program).
     std::vector<SimOpened> opened;
+    std::map<std::string, unsigned long> shellFailures;
+    // The system's texts of Win32 errors, as Windows in Chinese gives them.
+    std::map<unsigned long, std::string> systemErrorTexts{
+        {win::kErrorFileNotFound, "系统找不到指定的文件。"},
+        {win::kErrorPathNotFound, "系统找不到指定的路径。"},
+        {win::kErrorNoAssociation, "没有应用程序与此操作的指定文件有关联。"},
+    };
     std::vector<SimMessageBox> messageBoxes;
     // Answers for the boxes to come, in order; a box without one answers IDOK to MB_OK and
     // fails the test for any question. An answer may act while its box is open.
@@ -113,6 +125,10 @@ public:
     std::vector<SimDraw> draws;
     std::vector<SimSent> sent;
     std::optional<int> exitStatus;
+
+    // Running timers: (window, identifier) -> interval. FireTimers posts one WM_TIMER each.
+    std::map<std::pair<WindowHandle, unsigned>, unsigned> timers;
+    void FireTimers();
 
     std::map<WindowHandle, SimWindow> windows;
     WindowHandle focusWindow = 0;
@@ -144,7 +160,9 @@ public:
     bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                               unsigned virtualKey) override;
     void UnregisterGlobalHotKey(WindowHandle window, int id) override;
-    void OpenWithShell(WindowHandle owner, const std::string& file) override;
+    unsigned long OpenWithShell(WindowHandle owner, const std::string& file) override;
+    std::string SystemErrorText(unsigned long error) override;
+    bool IsKeyDown(unsigned virtualKey) override { return desktop.keysDown.count(virtualKey) > 0; }
     void AddNotifyIcon(const TrayIconRecord& record) override;
     void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
     unsigned TaskbarCreatedMessage() override { return kTaskbarCreated; }
@@ -160,6 +178,7 @@ public:
     int ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) override;
     int ListBoxCurSel(WindowHandle dialog, int controlId) override;
     void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
+    void SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) override;
     std::optional<int> FocusControlId(WindowHandle dialog) override;
     void ShowWindowCommand(WindowHandle window, int command) override;
     void RestoreToFront(WindowHandle window) override;
@@ -168,6 +187,14 @@ public:
     bool IsMinimised(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                     std::intptr_t lParam) override;
+    void PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                           std::intptr_t lParam) override {
+        Post(window, message, wParam, lParam);
+    }
+    void StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) override {
+        timers[{window, id}] = milliseconds;
+    }
+    void StopWindowTimer(WindowHandle window, unsigned id) override { timers.erase({window, id}); }
     bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                  const std::string& text) override;
     std::optional<OpenFileAnswer> RunOpenFileDialog(const OpenFileRequest& request) override;

@@ -24,6 +24,28 @@ bool MayBeCut(int copied, std::size_t bufferSize) {
     return static_cast<std::size_t>(copied) + 2 >= bufferSize;
 }
 
+// The Win32 error behind a failed ShellExecuteEx. Its SE_ERR code (in hInstApp) comes
+// first: Wine leaves an unrelated last error behind some failures (ERROR_BAD_EXE_FORMAT
+// when no program is associated with the file).
+unsigned long ShellFailureError(int shellError, DWORD lastError) {
+    switch (shellError) {
+    case 0:
+    case SE_ERR_OOM: return ERROR_NOT_ENOUGH_MEMORY;
+    case SE_ERR_FNF: return ERROR_FILE_NOT_FOUND;
+    case SE_ERR_PNF: return ERROR_PATH_NOT_FOUND;
+    case SE_ERR_ACCESSDENIED: return ERROR_ACCESS_DENIED;
+    case ERROR_BAD_FORMAT: return ERROR_BAD_FORMAT;
+    case SE_ERR_SHARE: return ERROR_SHARING_VIOLATION;
+    case SE_ERR_ASSOCINCOMPLETE:
+    case SE_ERR_NOASSOC: return ERROR_NO_ASSOCIATION;
+    case SE_ERR_DDETIMEOUT:
+    case SE_ERR_DDEFAIL:
+    case SE_ERR_DDEBUSY: return ERROR_DDE_FAIL;
+    case SE_ERR_DLLNOTFOUND: return ERROR_DLL_NOT_FOUND;
+    default: return lastError != ERROR_SUCCESS ? lastError : ERROR_OPEN_FAILED;
+    }
+}
+
 }  // namespace
 
 // The system's lead bytes, asked once: every parse and command line after uses the table.
@@ -44,8 +66,36 @@ void Win32Platform::UnregisterGlobalHotKey(WindowHandle window, int id) {
     UnregisterHotKey(Hwnd(window), id);
 }
 
-void Win32Platform::OpenWithShell(WindowHandle owner, const std::string& file) {
-    ShellExecuteA(Hwnd(owner), "open", file.c_str(), "", "", SW_SHOW);
+unsigned long Win32Platform::OpenWithShell(WindowHandle owner, const std::string& file) {
+    SHELLEXECUTEINFOA open{};
+    open.cbSize = sizeof open;
+    open.fMask = SEE_MASK_FLAG_NO_UI;   // the caller tells the user, once
+    open.hwnd = Hwnd(owner);
+    open.lpVerb = "open";
+    open.lpFile = file.c_str();
+    open.lpParameters = "";
+    open.lpDirectory = "";
+    open.nShow = SW_SHOW;
+    if (ShellExecuteExA(&open)) return ERROR_SUCCESS;
+    const DWORD lastError = GetLastError();
+    return ShellFailureError(static_cast<int>(reinterpret_cast<INT_PTR>(open.hInstApp)), lastError);
+}
+
+std::string Win32Platform::SystemErrorText(unsigned long error) {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = length && text ? std::string(text, length) : std::string();
+    LocalFree(text);
+    // The system's texts end in CR LF; trailing blanks are no part of the reason either.
+    const std::size_t end = message.find_last_not_of("\r\n ");
+    message.resize(end == std::string::npos ? 0 : end + 1);
+    return message;
+}
+
+bool Win32Platform::IsKeyDown(unsigned virtualKey) {
+    return GetAsyncKeyState(static_cast<int>(virtualKey)) < 0;
 }
 
 void Win32Platform::AddNotifyIcon(const TrayIconRecord& record) {
@@ -134,6 +184,14 @@ void Win32Platform::ListBoxDeleteString(WindowHandle dialog, int controlId, int 
     SendDlgItemMessageA(Hwnd(dialog), controlId, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 
+void Win32Platform::SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) {
+    const HWND list = GetDlgItem(Hwnd(dialog), controlId);
+    if (!list) return;
+    SendMessageA(list, WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
+    // Turned on again, the list shows nothing new until it is painted.
+    if (redraw) InvalidateRect(list, nullptr, TRUE);
+}
+
 std::optional<int> Win32Platform::FocusControlId(WindowHandle dialog) {
     const HWND focus = GetFocus();
     if (!focus) return std::nullopt;
@@ -151,6 +209,17 @@ std::intptr_t Win32Platform::SendWindowMessage(WindowHandle window, unsigned mes
                                                std::uintptr_t wParam, std::intptr_t lParam) {
     return SendMessageA(Hwnd(window), message, wParam, lParam);
 }
+
+void Win32Platform::PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                      std::intptr_t lParam) {
+    PostMessageA(Hwnd(window), message, wParam, lParam);
+}
+
+void Win32Platform::StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) {
+    SetTimer(Hwnd(window), id, milliseconds, nullptr);
+}
+
+void Win32Platform::StopWindowTimer(WindowHandle window, unsigned id) { KillTimer(Hwnd(window), id); }
 
 bool Win32Platform::AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                             const std::string& text) {

@@ -23,7 +23,9 @@ public:
                               unsigned virtualKey) override;
     void UnregisterGlobalHotKey(WindowHandle window, int id) override;
 
-    void OpenWithShell(WindowHandle owner, const std::string& file) override;
+    unsigned long OpenWithShell(WindowHandle owner, const std::string& file) override;
+    std::string SystemErrorText(unsigned long error) override;
+    bool IsKeyDown(unsigned virtualKey) override;
     void AddNotifyIcon(const TrayIconRecord& record) override;
     void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
     unsigned TaskbarCreatedMessage() override;
@@ -43,6 +45,7 @@ public:
     int ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) override;
     int ListBoxCurSel(WindowHandle dialog, int controlId) override;
     void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
+    void SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) override;
     std::optional<int> FocusControlId(WindowHandle dialog) override;
 
     void ShowWindowCommand(WindowHandle window, int command) override;
@@ -52,6 +55,10 @@ public:
     bool IsMinimised(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                     std::intptr_t lParam) override;
+    void PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                           std::intptr_t lParam) override;
+    void StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) override;
+    void StopWindowTimer(WindowHandle window, unsigned id) override;
     bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                  const std::string& text) override;
     std::optional<OpenFileAnswer> RunOpenFileDialog(const OpenFileRequest& request) override;

@@ -15,6 +15,7 @@ static_assert(win::kWmSysKeyDown == WM_SYSKEYDOWN);
 static_assert(win::kWmInitDialog == WM_INITDIALOG);
 static_assert(win::kWmCommand == WM_COMMAND);
 static_assert(win::kWmSysCommand == WM_SYSCOMMAND);
+static_assert(win::kWmTimer == WM_TIMER);
 static_assert(win::kWmHotKey == WM_HOTKEY);
 static_assert(win::kWmMouseMove == WM_MOUSEMOVE);
 static_assert(win::kWmLButtonDown == WM_LBUTTONDOWN);
@@ -73,5 +74,8 @@ static_assert(win::kOfnNoDereferenceLinks == OFN_NODEREFERENCELINKS);
 
 static_assert(win::kErrorSuccess == ERROR_SUCCESS);
 static_assert(win::kErrorAccessDenied == ERROR_ACCESS_DENIED);
+static_assert(win::kErrorFileNotFound == ERROR_FILE_NOT_FOUND);
+static_assert(win::kErrorPathNotFound == ERROR_PATH_NOT_FOUND);
+static_assert(win::kErrorNoAssociation == ERROR_NO_ASSOCIATION);
 
 // IDC_STATIC lives in the resource headers (winres.h), not in <windows.h>: it is -1 there.

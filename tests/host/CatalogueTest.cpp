@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/FailureTexts.h"
+#include "catalogue/HeldHotKeys.h"
 #include "catalogue/HotKeyCatalogue.h"
 #include "catalogue/HotKeyList.h"
 #include "catalogue/KeyNames.h"
@@ -124,11 +126,103 @@ TEST_F(CatalogueOnDesktop, DispatchOpensEveryEntryWithTheIdentifierInListOrder) 
 
 TEST_F(CatalogueOnDesktop, DispatchOfAnUnknownIdentifierOrAnEmptyListOpensNothing) {
     HotKeyList list;
-    DispatchHotKey(program, window, list, 1000);
+    EXPECT_TRUE(DispatchHotKey(program, window, list, 1000).empty());
     list.AddTail(HotKeyItem{1000, "C:\\first.exe", "F5", ""});
-    DispatchHotKey(program, window, list, 1001);
-    DispatchHotKey(program, window, list, 0);
+    EXPECT_TRUE(DispatchHotKey(program, window, list, 1001).empty());
+    EXPECT_TRUE(DispatchHotKey(program, window, list, 0).empty());
     EXPECT_TRUE(program.opened.empty());
+}
+
+TEST_F(CatalogueOnDesktop, DispatchReportsTheFilesTheShellCouldNotOpenAndOpensTheRest) {
+    HotKeyList list;
+    list.AddTail(HotKeyItem{1000, "D:\\Tools\\gone.exe", "F5", ""});
+    list.AddTail(HotKeyItem{1000, "C:\\opens.lnk", "F5", ""});
+    list.AddTail(HotKeyItem{1000, "C:\\data.unknown", "F5", ""});
+    program.shellFailures["D:\\Tools\\gone.exe"] = win::kErrorFileNotFound;
+    program.shellFailures["C:\\data.unknown"] = win::kErrorNoAssociation;
+    const std::vector<FailedOpen> failed = DispatchHotKey(program, window, list, 1000);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0].path, "D:\\Tools\\gone.exe");
+    EXPECT_EQ(failed[0].error, win::kErrorFileNotFound);
+    EXPECT_EQ(failed[1].path, "C:\\data.unknown");
+    EXPECT_EQ(failed[1].error, win::kErrorNoAssociation);
+    ASSERT_EQ(program.opened.size(), 3u) << "a failure does not stop the files after it";
+    EXPECT_EQ(program.opened[1].file, "C:\\opens.lnk");
+    EXPECT_EQ(program.opened[1].error, 0u);
+}
+
+// The bindings of a key set as a start loads them; the ones that get no hotkey, once per key.
+TEST_F(CatalogueOnDesktop, LoadedBindingsRegisterOncePerKeyAndTheRestAreNamedWithTheirReason) {
+    ASSERT_TRUE(otherProgram.RegisterGlobalHotKey(0x900, 1, win::kModControl, 0x74));   // F5
+    const std::vector<HotKeyItem> entries{
+        HotKeyItem{1000, "C:\\a.exe", "F6", ""},   HotKeyItem{1001, "C:\\b.exe", "F5", ""},
+        HotKeyItem{1002, "C:\\c.exe", "F13", ""},  HotKeyItem{1003, "D:\\??\\d.exe", "F7", ""},
+        HotKeyItem{1000, "C:\\a.exe", "F6", ""},   HotKeyItem{1001, "C:\\b.exe", "F5", ""},
+        HotKeyItem{0, "", "", ""},                  HotKeyItem{1004, "E:\\??.exe", "f8", ""},
+        HotKeyItem{1005, "C:\\e.exe", "F12", ""},
+    };
+    const auto unregistered = RegisterLoadedBindings(program, window, entries, {3, 7});
+    const std::vector<std::pair<std::string, RegistrationFailure>> expected{
+        {"F5", RegistrationFailure::HeldElsewhere},
+        {"F13", RegistrationFailure::NoFunctionKey},
+        {"F7", RegistrationFailure::PathNotWhole},
+        {"", RegistrationFailure::NoFunctionKey},
+        {"f8", RegistrationFailure::NoFunctionKey},
+    };
+    ASSERT_EQ(unregistered.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(unregistered[i].keyName, expected[i].first) << i;
+        EXPECT_EQ(unregistered[i].reason, expected[i].second) << i;
+    }
+    std::vector<int> registered;
+    for (const SimHotKey& h : desktop.hotKeys())
+        if (h.window == window) registered.push_back(h.id);
+    EXPECT_EQ(registered, (std::vector<int>{1000, 1005})) << "F7's path names no file";
+}
+
+TEST(FailureTexts, UnregisteredBindingsOneLineEachWithTheReason) {
+    using R = RegistrationFailure;
+    std::vector<UnregisteredBinding> many;
+    for (int i = 0; i < 23; ++i) many.push_back({"X" + std::to_string(i), R::NoFunctionKey});
+    std::string firstTwenty = "以下热键未能注册：";
+    for (int i = 0; i < 20; ++i) firstTwenty += "\nCtrl+X" + std::to_string(i) + "（不是F2到F12的功能键）";
+    const struct {
+        std::vector<UnregisteredBinding> bindings;
+        std::string text;
+    } cases[] = {
+        {{{"F5", R::HeldElsewhere}}, "以下热键未能注册：\nCtrl+F5（已被其他程序占用）"},
+        {{{"F5", R::HeldElsewhere}, {"F13", R::NoFunctionKey}, {"F7", R::PathNotWhole}},
+         "以下热键未能注册：\nCtrl+F5（已被其他程序占用）\nCtrl+F13（不是F2到F12的功能键）"
+         "\nCtrl+F7（路径含有当前代码页无法表示的字符）"},
+        {{{"", R::NoFunctionKey}}, "以下热键未能注册：\nCtrl+（不是F2到F12的功能键）"},
+        {many, firstTwenty + "\n……另有3个"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UnregisteredBindingsText(c.bindings), c.text);
+}
+
+TEST(FailureTexts, CannotOpenNamesTheFileAndTheSystemsReason) {
+    EXPECT_EQ(CannotOpenText("D:\\Tools\\gone.exe", "系统找不到指定的文件。"),
+              "无法打开：D:\\Tools\\gone.exe\n系统找不到指定的文件。");
+    EXPECT_EQ(CannotOpenText("D:\\Tools\\gone.exe", ""), "无法打开：D:\\Tools\\gone.exe")
+        << "no second line when the system has no text";
+}
+
+// Wine posts WM_HOTKEY for each auto-repeat key-down; a held key is one press.
+TEST_F(CatalogueOnDesktop, AHeldKeyIsOnePressUntilItIsSeenReleased) {
+    HeldHotKeys held;
+    desktop.keysDown = {0x74};
+    EXPECT_TRUE(held.TakePress(1000, 0x74));
+    for (int repeat = 0; repeat < 39; ++repeat) EXPECT_FALSE(held.TakePress(1000, 0x74));
+    EXPECT_TRUE(held.ForgetReleased(program)) << "still down";
+    EXPECT_FALSE(held.TakePress(1000, 0x74));
+    EXPECT_TRUE(held.TakePress(1001, 0x75)) << "another binding is another key";
+
+    desktop.keysDown.clear();
+    EXPECT_FALSE(held.TakePress(1000, 0x74)) << "a repeat taken after the release, before the look";
+    EXPECT_FALSE(held.ForgetReleased(program)) << "both released";
+    desktop.keysDown = {0x74};
+    EXPECT_TRUE(held.TakePress(1000, 0x74)) << "a new press after the release";
+    EXPECT_TRUE(held.TakePress(1001, 0x75));
 }
 
 TEST(HotKeyIds, NewIdentifiersStartAt1000PlusTheCountAndSkipHeldOnes) {

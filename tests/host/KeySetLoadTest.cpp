@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../cases/KeySetEntries.h"
+#include "../cases/ProfileReadCases.h"
 #include "DialogFixture.h"
 #include "catalogue/KeySetFile.h"
 #include "platform/sim/IconvCodePage.h"
@@ -106,7 +108,7 @@ TEST_F(KeySetLoad, AHandEditedFileGetsTheNewBindingAfterTheLastKeyLineOfEachSect
     EXPECT_EQ(ListLines()[1], "文件：b.exe   热键：F8");
 }
 
-TEST_F(KeySetLoad, EachEntryIsRegisteredAndRefusalsAreIgnored) {
+TEST_F(KeySetLoad, EachEntryIsRegisteredAndARefusedOneStaysInTheList) {
     SimPlatform other(desktop, "C:\\Other\\Other.exe");
     ASSERT_TRUE(other.RegisterGlobalHotKey(0x900, 1, win::kModControl, 0x75));   // holds F6
     desktop.files[kKeySetFile] =
@@ -115,7 +117,7 @@ TEST_F(KeySetLoad, EachEntryIsRegisteredAndRefusalsAreIgnored) {
     Open();
     EXPECT_EQ(g_hotKeyList.GetCount(), 3u) << "a refused entry stays in the list";
     EXPECT_EQ(ListLines().size(), 3u);
-    EXPECT_TRUE(sim.messageBoxes.empty());
+    EXPECT_TRUE(sim.messageBoxes.empty()) << "the report comes once the window runs";
     std::vector<int> registered;
     for (const SimHotKey& h : desktop.hotKeys())
         if (h.window == window) registered.push_back(h.id);
@@ -126,6 +128,78 @@ TEST_F(KeySetLoad, EachEntryIsRegisteredAndRefusalsAreIgnored) {
     ASSERT_EQ(sim.opened.size(), 1u);
     EXPECT_EQ(sim.opened[0].file, "a");
     EXPECT_EQ(sim.Window(window).visible, true);
+    ASSERT_EQ(sim.messageBoxes.size(), 1u);
+    EXPECT_EQ(sim.messageBoxes[0].text, "以下热键未能注册：\nCtrl+F6（已被其他程序占用）");
+}
+
+// The bindings that got no hotkey are named once, in one box, after OnInitDialog: by then
+// the modal run has shown the window. Their entries stay in the list and in the file.
+TEST_F(KeySetLoad, BindingsWithoutAHotkeyAreNamedInOneBoxOnceTheWindowRuns) {
+    SimPlatform other(desktop, "C:\\Other\\Other.exe");
+    ASSERT_TRUE(other.RegisterGlobalHotKey(0x900, 1, win::kModControl, 0x74));   // holds F5
+    desktop.files[kKeySetFile] = profile_cases::Utf8(
+        u8"\uFEFF[Count]\r\nKeySetCount=5\r\n"
+        u8"[VK]\r\nVK_0=F6\r\nVK_1=F5\r\nVK_2=F13\r\nVK_3=F7\r\nVK_4=F5\r\n"
+        u8"[HotKey]\r\nF6=1000\r\nF5=1001\r\nF13=1002\r\nF7=1003\r\n"
+        u8"[KeyName]\r\nF6=C:\\a.exe\r\nF5=C:\\b.exe\r\nF13=C:\\c.exe\r\nF7=D:\\게임\\d.exe\r\n"
+        u8"[KeyDesc]\r\nF6=文件：a.exe   热键：F6\r\nF5=文件：b.exe   热键：F5\r\n"
+        u8"F13=文件：c.exe   热键：F13\r\nF7=文件：d.exe   热键：F7\r\n");
+    const std::string before = desktop.files[kKeySetFile];
+    Open();
+    EXPECT_TRUE(sim.messageBoxes.empty()) << "no box while the window is being made";
+    sim.Pump();
+    ASSERT_EQ(sim.messageBoxes.size(), 1u);
+    const SimMessageBox& box = sim.messageBoxes[0];
+    EXPECT_EQ(box.text,
+              "以下热键未能注册：\nCtrl+F5（已被其他程序占用）\nCtrl+F13（不是F2到F12的功能键）"
+              "\nCtrl+F7（路径含有当前代码页无法表示的字符）");
+    EXPECT_EQ(box.owner, window);
+    EXPECT_EQ(box.caption, std::optional<std::string>("Keyrunner"));
+    EXPECT_EQ(box.type, win::kMbOk | win::kMbIconExclamation);
+    EXPECT_EQ(ListLines().size(), 5u);
+    EXPECT_EQ(g_hotKeyList.GetAt(3).strKeyName, "D:\\??\\d.exe");
+    std::vector<int> registered;
+    for (const SimHotKey& h : desktop.hotKeys())
+        if (h.window == window) registered.push_back(h.id);
+    EXPECT_EQ(registered, std::vector<int>{1000});
+
+    sim.Click(window, IDC_BTN_SAVE);
+    EXPECT_EQ(desktop.files[kKeySetFile], before) << "a save of the loaded list changes no byte";
+    EXPECT_EQ(sim.messageBoxes.size(), 2u) << "the report is told once";
+}
+
+TEST_F(KeySetLoad, NothingIsShownWhenEveryBindingGetsItsHotkey) {
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"no file", ""},
+        {"no entries", "[Count]\r\nKeySetCount=0\r\n"},
+        {"two bindings", "[Count]\nKeySetCount=2\n[VK]\nVK_0=F5\nVK_1=F6\n[HotKey]\nF5=1000\nF6=1001\n"},
+        {"two positions of one key", "[Count]\nKeySetCount=2\n[VK]\nVK_0=F5\nVK_1=F5\n[HotKey]\nF5=1000\n"},
+    };
+    for (const auto& c : cases) {
+        g_hotKeyList.RemoveAll();
+        desktop.files.erase(kKeySetFile);
+        if (!c.file.empty()) desktop.files[kKeySetFile] = c.file;
+        Open();
+        sim.Pump();
+        EXPECT_TRUE(sim.messageBoxes.empty()) << c.name;
+        sim.DestroyWindowNow(window);
+    }
+}
+
+TEST_F(KeySetLoad, TheListIsFilledWithoutARedrawPerLine) {
+    ProfileDocument file(sim);
+    HotKeyList list;
+    for (int i = 0; i < 50; ++i) list.AddTail(HotKeyItem{1000 + i % 11, "C:\\p.exe", "F" + std::to_string(2 + i % 11), "line"});
+    WriteKeySetEntries(file, list);
+    desktop.files[kKeySetFile] = file.Serialize();
+    Open();
+    const SimControl& lines = sim.Control(window, IDC_LIST_KEYS);
+    EXPECT_EQ(lines.items.size(), 50u);
+    EXPECT_EQ(lines.linesDrawnOneByOne, 0);
+    EXPECT_TRUE(lines.redraw) << "drawn again once the lines are in";
 }
 
 TEST_F(KeySetLoad, AKeyNameThatIsNoKeyRegistersNothingAndIsSavedAgainUnchanged) {

@@ -9,6 +9,7 @@
 #include "../cases/ProfileReadCases.h"
 #include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
+#include "platform/UnicodeText.h"
 #include "platform/sim/IconvCodePage.h"
 
 namespace {
@@ -240,6 +241,62 @@ TEST_F(Profile, AWriteWhoseLineReadsAsSomethingElseLeavesTheDocumentAsItsBytesSa
     }
 }
 
+// What a read gives, written back, is no change: not even to the quotes or blanks around
+// the value, nor to characters that the code page cannot hold and the read gave as "?".
+TEST_F(Profile, AWriteOfWhatAReadGivesLeavesTheLineAsItWas) {
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"quotes around the value", "[S]\r\na=\"C:\\x y.exe\"\r\n"},
+        {"blanks around the value and the name", "[S]\r\n a =  1  \r\n"},
+        {"a value that a NUL ended", "[S]\r\na=old\0junk\r\n"s},
+        {"a double-byte character whose pair is no character", "[S]\r\na=\x81\x7F\r\n"},
+        {"UTF-8: a path with Korean letters", Utf8(u8"\uFEFF[S]\r\na=C:\\한글\\a.exe\r\n")},
+        {"UTF-8: an invalid sequence", Utf8(u8"\uFEFF[S]\r\na=x") + "\xC3(\r\n"},
+        {"UTF-16 LE: a path with Korean letters", Utf16(u"[S]\r\na=C:\\한글\\a.exe\r\n", false)},
+        {"UTF-16 BE: a character beyond the BMP", Utf16(u"[S]\r\na=x\U0001F600y\r\n", true)},
+        {"UTF-16: a lone surrogate", Utf16(u"[S]\r\na=a\xD800" u"b\r\n", false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileDocument file = Parse(c.file);
+        const auto read = file.GetString("s", "A");
+        ASSERT_TRUE(read);
+        file.SetString("S", "a", *read);
+        EXPECT_EQ(file.Serialize(), c.file);
+        file.SetString("S", "a", *read + "x");
+        EXPECT_NE(file.Serialize(), c.file) << "another value is written";
+        EXPECT_EQ(file.GetString("S", "a"), *read + "x");
+    }
+}
+
+TEST_F(Profile, AReadTellsWhetherTheValueCameThroughWhole) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::optional<std::string> text;
+        bool whole;
+    } cases[] = {
+        {"ANSI: bytes as they stand", "[S]\r\na=C:\\记事本\x81\x7F\r\n", "C:\\记事本\x81\x7F", true},
+        {"UTF-8: Chinese", Utf8(u8"\uFEFF[S]\r\na=C:\\记事本.lnk\r\n"), "C:\\记事本.lnk", true},
+        {"UTF-8: Korean letters", Utf8(u8"\uFEFF[S]\r\na=C:\\한글\\a.exe\r\n"), "C:\\??\\a.exe", false},
+        {"UTF-8: a question mark of its own", Utf8(u8"\uFEFF[S]\r\na=why?\r\n"), "why?", true},
+        {"UTF-8: an invalid sequence", Utf8(u8"\uFEFF[S]\r\na=x") + "\xC3(\r\n", "x?(", false},
+        {"UTF-16: Chinese", Utf16(u"[S]\r\na=值一\r\n", false), "值一", true},
+        {"UTF-16: Korean letters", Utf16(u"[S]\r\na=C:\\한글\r\n", true), "C:\\??", false},
+        {"UTF-16: a lone surrogate", Utf16(u"[S]\r\na=a\xD800" u"b\r\n", false), "a?b", false},
+        {"UTF-16: the replacement character", Utf16(u"[S]\r\na=\xFFFD\r\n", false), "?", false},
+        {"UTF-16: a missing key", Utf16(u"[S]\r\nb=1\r\n", false), std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool whole = !c.whole;
+        EXPECT_EQ(Parse(c.file).GetString("S", "a", whole), c.text);
+        EXPECT_EQ(whole, c.whole);
+    }
+}
+
 TEST_F(Profile, ANewDocumentTakesManyKeysInFileOrder) {
     const auto keyName = [](int i) { return std::string(1, 'F').append(std::to_string(2 + i % 11)); };
     ProfileDocument file(codePage);
@@ -327,6 +384,38 @@ TEST_F(Profile, KeySetSaveKeepsLinesAndSectionsItDoesNotUse) {
     ExpectSameEntries(ReadKeySetEntries(reread), entries);
     WriteKeySetEntries(reread, ListOf(entries));
     EXPECT_EQ(reread.Serialize(), saved);
+}
+
+// A path that the code page cannot hold loads with "?" in its place; a save of the list as
+// loaded must not write that over the path.
+TEST_F(Profile, KeySetSaveOfAUnicodeFileKeepsAPathTheCodePageCannotHold) {
+    const std::u16string body =
+        u"[Count]\r\nKeySetCount=3\r\n[VK]\r\nVK_0=F2\r\nVK_1=F5\r\nVK_2=F6\r\n"
+        u"[HotKey]\r\nF2=1000\r\nF5=1001\r\nF6=1002\r\n"
+        u"[KeyName]\r\nF2=C:\\记事本.exe\r\nF5=D:\\게임\\시작.exe\r\nF6=E:\\x\U0001F600.lnk\r\n"
+        u"[KeyDesc]\r\nF2=文件：记事本.exe   热键：F2\r\nF5=文件：시작.exe   热键：F5\r\n"
+        u"F6=文件：x\U0001F600.lnk   热键：F6\r\n";
+    const struct {
+        const char* name;
+        std::string before;
+    } files[] = {
+        {"UTF-16 LE", Utf16(body, false)},
+        {"UTF-16 BE", Utf16(body, true)},
+        {"UTF-8", "\xEF\xBB\xBF" + Utf8FromUtf16(body)},
+    };
+    for (const auto& [name, before] : files) {
+        SCOPED_TRACE(name);
+        ProfileDocument file = Parse(before);
+        std::vector<std::size_t> inexact;
+        const std::vector<HotKeyItem> loaded = ReadKeySetEntries(file, &inexact);
+        ASSERT_EQ(loaded.size(), 3u);
+        EXPECT_EQ(loaded[0].strKeyName, "C:\\记事本.exe");
+        EXPECT_EQ(loaded[1].strKeyName, "D:\\??\\??.exe");
+        EXPECT_EQ(loaded[2].strKeyName, "E:\\x??.lnk");
+        EXPECT_EQ(inexact, (std::vector<std::size_t>{1, 2}));
+        WriteKeySetEntries(file, ListOf(loaded));
+        EXPECT_EQ(file.Serialize(), before);
+    }
 }
 
 TEST_F(Profile, KeySetHostileCountYieldsOnlyThePositionsTheFileHolds) {

@@ -1,6 +1,6 @@
 #pragma once
 // A top-level window of the test thread that keeps the messages of our own range
-// (WM_APP and up) and WM_HOTKEY, as they are dispatched to it.
+// (WM_APP and up), WM_HOTKEY and WM_TIMER, as they are dispatched to it.
 
 #include <vector>
 
@@ -39,7 +39,7 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* self = reinterpret_cast<RecordingWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (self && (message >= WM_APP || message == WM_HOTKEY)) {
+        if (self && (message >= WM_APP || message == WM_HOTKEY || message == WM_TIMER)) {
             self->received.push_back({message, wParam, lParam});
             return 0;
         }

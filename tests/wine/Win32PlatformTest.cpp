@@ -391,6 +391,87 @@ TEST_F(Win32PlatformTest, ModifierDownIsSeenWhileItIsHeld) {
     }
 }
 
+// The state of a key wherever it was pressed, also while no window of ours has the focus.
+TEST_F(Win32PlatformTest, AKeyIsDownFromItsKeyDownToItsKeyUp) {
+    RecordingWindow window;
+    EXPECT_FALSE(platform.IsKeyDown(VK_F7));
+    for (int press = 0; press < 2; ++press) {
+        HoldKey(VK_F7);
+        PumpUntil([&] { return platform.IsKeyDown(VK_F7); }, 3000);
+        EXPECT_TRUE(platform.IsKeyDown(VK_F7));
+        EXPECT_FALSE(platform.IsKeyDown(VK_F8));
+        ReleaseKey(VK_F7);
+        PumpUntil([&] { return !platform.IsKeyDown(VK_F7); }, 3000);
+        EXPECT_FALSE(platform.IsKeyDown(VK_F7));
+    }
+}
+
+TEST_F(Win32PlatformTest, PostedMessagesAndTimersReachTheWindow) {
+    RecordingWindow window;
+    platform.PostWindowMessage(window.handle(), WM_APP + 7, 3, 4);
+    EXPECT_TRUE(window.received.empty()) << "queued, not sent";
+    PumpUntil([&] { return !window.received.empty(); }, 3000);
+    ASSERT_EQ(window.received.size(), 1u);
+    EXPECT_EQ(window.received[0].message, static_cast<UINT>(WM_APP + 7));
+    EXPECT_EQ(window.received[0].wParam, 3u);
+    EXPECT_EQ(window.received[0].lParam, 4);
+
+    window.received.clear();
+    const auto ticks = [&] {
+        return std::count_if(window.received.begin(), window.received.end(),
+                             [](const RecordedMessage& m) { return m.message == WM_TIMER && m.wParam == 9; });
+    };
+    platform.StartWindowTimer(window.handle(), 9, 20);
+    PumpUntil([&] { return ticks() >= 3; }, 5000);
+    EXPECT_GE(ticks(), 3);
+    platform.StopWindowTimer(window.handle(), 9);
+    PumpUntil([] { return false; }, 100);   // a tick generated before the stop
+    window.received.clear();
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(ticks(), 0) << "no tick after the stop";
+}
+
+// --- the shell ---
+
+TEST_F(Win32PlatformTest, AFileTheShellCannotOpenGivesTheWin32ErrorThatSaysWhy) {
+    TemporaryFolder folder;
+    const std::string unknownKind = folder.File("数据.keyrunner-unknown");
+    FILE* file = std::fopen(unknownKind.c_str(), "wb");
+    ASSERT_TRUE(file);
+    std::fclose(file);
+    const struct {
+        const char* name;
+        std::string path;
+        unsigned long error;
+    } cases[] = {
+        {"a missing file", folder.File("gone.exe"), ERROR_FILE_NOT_FOUND},
+        // Wine leaves ERROR_BAD_EXE_FORMAT as the last error; its SE_ERR_NOASSOC is the reason.
+        {"a file no program is associated with", unknownKind, ERROR_NO_ASSOCIATION},
+        {"a path too long for the shell", folder.File(std::string(300, 'a') + ".exe"), ERROR_FILE_NOT_FOUND},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform.OpenWithShell(0, c.path), c.error);
+    }
+}
+
+TEST_F(Win32PlatformTest, SystemErrorTextsAreTheSystemsWithoutTheirLineEnd) {
+    for (const unsigned long error : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_NO_ASSOCIATION}) {
+        SCOPED_TRACE(error);
+        char* system = nullptr;
+        ASSERT_TRUE(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, error, 0, reinterpret_cast<char*>(&system), 0, nullptr));
+        std::string expected = system;
+        LocalFree(system);
+        ASSERT_GE(expected.size(), 2u);
+        ASSERT_EQ(expected.substr(expected.size() - 2), "\r\n");
+        expected.resize(expected.size() - 2);
+        EXPECT_EQ(platform.SystemErrorText(error), expected);
+    }
+    EXPECT_EQ(platform.SystemErrorText(0x2FFFFFFF), "") << "an error the system has no text for";
+}
+
 // --- resources, registry, code page ---
 
 TEST_F(Win32PlatformTest, StringResourcesComeWhole) {

@@ -1,0 +1,33 @@
+#include "catalogue/FailureTexts.h"
+
+namespace {
+
+const char* ReasonText(RegistrationFailure reason) {
+    switch (reason) {
+    case RegistrationFailure::HeldElsewhere: return "（已被其他程序占用）";
+    case RegistrationFailure::NoFunctionKey: return "（不是F2到F12的功能键）";
+    case RegistrationFailure::PathNotWhole: return "（路径含有当前代码页无法表示的字符）";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string UnregisteredBindingsText(const std::vector<UnregisteredBinding>& bindings) {
+    std::string text = "以下热键未能注册：";
+    for (std::size_t i = 0; i < bindings.size() && i < kMaxNamedKeys; ++i)
+        text += "\nCtrl+" + bindings[i].keyName + ReasonText(bindings[i].reason);
+    if (bindings.size() > kMaxNamedKeys)
+        text += "\n……另有" + std::to_string(bindings.size() - kMaxNamedKeys) + "个";
+    return text;
+}
+
+std::string CannotOpenText(std::string_view path, std::string_view systemReason) {
+    std::string text = "无法打开：";
+    text += path;
+    if (!systemReason.empty()) {
+        text += '\n';
+        text += systemReason;
+    }
+    return text;
+}
