@@ -20,6 +20,7 @@ constexpr unsigned kWmInitDialog = 0x0110;
 constexpr unsigned kWmCommand = 0x0111;
 constexpr unsigned kWmSysCommand = 0x0112;
 constexpr unsigned kWmHotKey = 0x0312;
+constexpr unsigned kWmDpiChanged = 0x02E0;
 constexpr unsigned kWmMouseMove = 0x0200;
 constexpr unsigned kWmLButtonDown = 0x0201;
 constexpr unsigned kWmLButtonUp = 0x0202;
@@ -79,6 +80,8 @@ constexpr unsigned kIconBig = 1;
 // System metrics.
 constexpr int kSmCxIcon = 11;
 constexpr int kSmCyIcon = 12;
+constexpr int kSmCxSmIcon = 49;
+constexpr int kSmCySmIcon = 50;
 
 // Open-file dialog flags.
 constexpr unsigned kOfnOverwritePrompt = 0x00000002;

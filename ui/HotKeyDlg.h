@@ -50,6 +50,8 @@ protected:
     void OnDestroy();
     void OnAutoRun();
     void OnTaskbarCreated();
+    // WM_DPICHANGED: the new DPI in the low word (x) and the high word (y).
+    void OnDpiChanged(unsigned dpis, std::intptr_t suggestedRect);
 
 public:
     IconHandle m_hIcon;
@@ -59,6 +61,8 @@ public:
     std::int32_t m_nAddCount = 0;
 
 private:
+    TrayIconRecord TrayIconAt(unsigned dpi);
+
     static const MessageMapEntry<CHotKeyDlg> kMessageMap[];
 };
 
