@@ -11,7 +11,9 @@ struct TrayIconRecord {
     unsigned id = 0;
     unsigned flags = 0;
     unsigned callbackMessage = 0;
-    unsigned iconResource = 0;   // loaded at 16 x 16, handed to the shell, destroyed after
+    unsigned iconResource = 0;   // loaded at the size below, handed to the shell, destroyed after
+    int iconWidth = 16;          // the system's small-icon size at the window's DPI
+    int iconHeight = 16;
     std::string tip;             // cut to 63 bytes and a terminator
 };
 
@@ -33,6 +35,8 @@ public:
     // True while the key is down, wherever it was pressed.
     virtual bool IsKeyDown(unsigned virtualKey) = 0;
     virtual void AddNotifyIcon(const TrayIconRecord& record) = 0;
+    // NIM_MODIFY: the shell's icon of the record's window and identifier takes its fields.
+    virtual void ModifyNotifyIcon(const TrayIconRecord& record) = 0;
     virtual void DeleteNotifyIcon(WindowHandle window, unsigned id) = 0;
     // The message the shell broadcasts when the taskbar is created anew.
     virtual unsigned TaskbarCreatedMessage() = 0;

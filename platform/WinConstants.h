@@ -21,6 +21,7 @@ constexpr unsigned kWmCommand = 0x0111;
 constexpr unsigned kWmSysCommand = 0x0112;
 constexpr unsigned kWmTimer = 0x0113;
 constexpr unsigned kWmHotKey = 0x0312;
+constexpr unsigned kWmDpiChanged = 0x02E0;
 constexpr unsigned kWmMouseMove = 0x0200;
 constexpr unsigned kWmLButtonDown = 0x0201;
 constexpr unsigned kWmLButtonUp = 0x0202;
@@ -80,6 +81,8 @@ constexpr unsigned kIconBig = 1;
 // System metrics.
 constexpr int kSmCxIcon = 11;
 constexpr int kSmCyIcon = 12;
+constexpr int kSmCxSmIcon = 49;
+constexpr int kSmCySmIcon = 50;
 
 // Open-file dialog flags.
 constexpr unsigned kOfnOverwritePrompt = 0x00000002;

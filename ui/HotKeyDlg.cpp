@@ -23,6 +23,7 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
     OnCommand<&CHotKeyDlg::OnExit>(IDC_BTN_EXIT),
     OnMessage<&CHotKeyDlg::OnDestroy>(win::kWmDestroy),
     OnCommand<&CHotKeyDlg::OnAutoRun>(IDC_BTN_AUTORUN),
+    OnMessage<&CHotKeyDlg::OnDpiChanged>(win::kWmDpiChanged),
 };
 
 CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)

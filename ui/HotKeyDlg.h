@@ -60,6 +60,8 @@ protected:
     void OnAutoRun();
     void OnTaskbarCreated();
     void OnSecondStart();
+    // WM_DPICHANGED: the new DPI in the low word (x) and the high word (y).
+    void OnDpiChanged(unsigned dpis, std::intptr_t suggestedRect);
 
 public:
     IconHandle m_hIcon;
@@ -75,6 +77,7 @@ public:
 private:
     std::string m_strUnregistered;   // the report of the load, until it is shown
     HeldHotKeys m_heldHotKeys;
+    TrayIconRecord TrayIconAt(unsigned dpi);
 
     static const MessageMapEntry<CHotKeyDlg> kMessageMap[];
 };

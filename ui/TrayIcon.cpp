@@ -6,19 +6,33 @@ namespace {
 constexpr const char* kTrayTip = "个人系统热键设置 v1.1";
 }
 
-void CHotKeyDlg::AddTrayIcon() {
+// The icon at the system's small-icon size for a DPI: 16 x 16 at 96.
+TrayIconRecord CHotKeyDlg::TrayIconAt(unsigned dpi) {
     TrayIconRecord record;
     record.window = GetSafeHwnd();
     record.id = IDI_TRAY;
     record.flags = win::kNifMessage | win::kNifIcon | win::kNifTip;
     record.callbackMessage = WM_TRAYNOTIFY;
     record.iconResource = IDI_TRAY;
+    record.iconWidth = m_platform.SystemMetricForDpi(win::kSmCxSmIcon, dpi);
+    record.iconHeight = m_platform.SystemMetricForDpi(win::kSmCySmIcon, dpi);
     record.tip = kTrayTip;
-    m_platform.AddNotifyIcon(record);
+    return record;
+}
+
+void CHotKeyDlg::AddTrayIcon() {
+    m_platform.AddNotifyIcon(TrayIconAt(m_platform.WindowDpi(GetSafeHwnd())));
 }
 
 // Explorer restarted: without the icon a hidden window could never come back.
 void CHotKeyDlg::OnTaskbarCreated() { AddTrayIcon(); }
+
+// The display's scale changed: the icon is drawn anew at the new size, and the window
+// system goes on to scale the window itself.
+void CHotKeyDlg::OnDpiChanged(unsigned dpis, std::intptr_t) {
+    m_platform.ModifyNotifyIcon(TrayIconAt(dpis & 0xFFFF));
+    Default();
+}
 
 std::intptr_t CHotKeyDlg::OnTrayNotify(std::uintptr_t, std::intptr_t lParam) {
     switch (static_cast<unsigned>(lParam)) {

@@ -40,6 +40,7 @@ WindowHandle SimPlatform::CreateDialogWindow(DialogClient& dialog, int templateI
     window.dialog = &dialog;
     window.templateId = templateId;
     window.owner = owner;
+    window.dpi = displayDpi;
     if (owner && windows.count(owner)) windows[owner].enabled = false;
     dialog.Attach(handle);
     if (const SimForm* form = FormOf(templateId)) SetFocus(handle, form->tabOrder.front());
@@ -193,13 +194,26 @@ std::string SimPlatform::SystemErrorText(unsigned long error) {
     return text == systemErrorTexts.end() ? std::string() : text->second;
 }
 
-void SimPlatform::AddNotifyIcon(const TrayIconRecord& record) {
+TrayIconRecord SimPlatform::ShellCopy(const TrayIconRecord& record) const {
     TrayIconRecord copy = record;
     if (copy.tip.size() > 63) copy.tip.resize(63);
     if (!iconResources.count(copy.iconResource)) copy.iconResource = 0;
+    return copy;
+}
+
+void SimPlatform::AddNotifyIcon(const TrayIconRecord& record) {
+    const TrayIconRecord copy = ShellCopy(record);
     trayAdds.push_back(copy);
     // The shell refuses a second add of the same icon.
     trayIcons.emplace(std::make_pair(copy.window, copy.id), copy);
+}
+
+void SimPlatform::ModifyNotifyIcon(const TrayIconRecord& record) {
+    const TrayIconRecord copy = ShellCopy(record);
+    trayModifies.push_back(copy);
+    // The shell refuses to modify an icon it does not have.
+    const auto icon = trayIcons.find({copy.window, copy.id});
+    if (icon != trayIcons.end()) icon->second = copy;
 }
 
 void SimPlatform::DeleteNotifyIcon(WindowHandle window, unsigned id) {
@@ -399,6 +413,11 @@ PaintContext SimPlatform::BeginWindowPaint(WindowHandle window) { return window 
 int SimPlatform::SystemMetric(int index) {
     const auto it = systemMetrics.find(index);
     return it == systemMetrics.end() ? 0 : it->second;
+}
+
+int SimPlatform::SystemMetricForDpi(int index, unsigned dpi) {
+    // Rounded as MulDiv rounds: 16 at 96 DPI is 20 at 120, 24 at 144 and 32 at 192.
+    return (SystemMetric(index) * static_cast<int>(dpi) + 48) / 96;
 }
 
 ClientSize SimPlatform::WindowClientSize(WindowHandle window) { return Window(window).client; }

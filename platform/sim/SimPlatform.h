@@ -61,6 +61,7 @@ struct SimWindow {
     IconHandle bigIcon = 0;
     IconHandle smallIcon = 0;
     ClientSize client{200, 300};
+    unsigned dpi = 96;   // of the display the window is on
 };
 
 struct SimDraw {
@@ -95,7 +96,8 @@ public:
     std::map<int, SimForm> forms;   // by template; a template without one has no controls
     std::map<unsigned, std::string> stringResources;
     std::set<unsigned> iconResources;
-    std::map<int, int> systemMetrics;
+    std::map<int, int> systemMetrics;   // at 96 DPI; other DPIs scale them, as Windows does
+    unsigned displayDpi = 96;           // of the display new windows open on
     bool modifierDown = false;
 
     // Every file the shell was asked to open, in order, failures included. The shell fails
@@ -120,7 +122,8 @@ public:
     std::deque<std::optional<OpenFileAnswer>> fileDialogAnswers;
 
     std::map<std::pair<WindowHandle, unsigned>, TrayIconRecord> trayIcons;
-    std::vector<TrayIconRecord> trayAdds;   // every NIM_ADD, refused ones included
+    std::vector<TrayIconRecord> trayAdds;       // every NIM_ADD, refused ones included
+    std::vector<TrayIconRecord> trayModifies;   // every NIM_MODIFY, refused ones included
     std::vector<WindowHandle> helpRequests;
     std::vector<SimDraw> draws;
     std::vector<SimSent> sent;
@@ -164,6 +167,7 @@ public:
     std::string SystemErrorText(unsigned long error) override;
     bool IsKeyDown(unsigned virtualKey) override { return desktop.keysDown.count(virtualKey) > 0; }
     void AddNotifyIcon(const TrayIconRecord& record) override;
+    void ModifyNotifyIcon(const TrayIconRecord& record) override;
     void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
     unsigned TaskbarCreatedMessage() override { return kTaskbarCreated; }
     FileRead ReadFileContent(const std::string& path, std::string& content) override;
@@ -203,6 +207,8 @@ public:
     PaintContext BeginWindowPaint(WindowHandle window) override;
     void EndWindowPaint(WindowHandle, PaintContext) override {}
     int SystemMetric(int index) override;
+    unsigned WindowDpi(WindowHandle window) override { return Window(window).dpi; }
+    int SystemMetricForDpi(int index, unsigned dpi) override;
     ClientSize WindowClientSize(WindowHandle window) override;
     void DrawIconAt(PaintContext context, int x, int y, IconHandle icon) override;
     IconHandle LoadIconResource(unsigned id) override;
@@ -234,6 +240,9 @@ public:
 private:
     std::intptr_t DefaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                    std::intptr_t lParam);
+    // What the shell keeps of a record: the tip cut to 63 bytes, no icon when the resource
+    // is missing.
+    TrayIconRecord ShellCopy(const TrayIconRecord& record) const;
     void Dispatch(const QueuedMessage& message);
     bool PumpOne();
     void Destroy(WindowHandle window);

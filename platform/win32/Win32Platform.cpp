@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/ShellNotifyRecord.h"
 #include "platform/win32/WindowsApi.h"
-
-static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the shell takes the first form of the record");
 
 struct Win32Platform::OpenPaint {
     PAINTSTRUCT paint{};
@@ -99,18 +98,13 @@ bool Win32Platform::IsKeyDown(unsigned virtualKey) {
 }
 
 void Win32Platform::AddNotifyIcon(const TrayIconRecord& record) {
-    const HICON icon = static_cast<HICON>(LoadImageA(Instance(), MAKEINTRESOURCEA(record.iconResource),
-                                                     IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-    NOTIFYICONDATAA data{};
-    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
-    data.hWnd = Hwnd(record.window);
-    data.uID = record.id;
-    data.uFlags = record.flags;
-    data.uCallbackMessage = record.callbackMessage;
-    data.hIcon = icon;
-    lstrcpynA(data.szTip, record.tip.c_str(), 64);
-    Shell_NotifyIconA(NIM_ADD, &data);
-    if (icon) DestroyIcon(icon);   // the shell keeps a copy of its own
+    ShellNotifyRecord data(record);
+    Shell_NotifyIconA(NIM_ADD, data.data());
+}
+
+void Win32Platform::ModifyNotifyIcon(const TrayIconRecord& record) {
+    ShellNotifyRecord data(record);
+    Shell_NotifyIconA(NIM_MODIFY, data.data());
 }
 
 void Win32Platform::DeleteNotifyIcon(WindowHandle window, unsigned id) {
@@ -295,6 +289,12 @@ void Win32Platform::EndWindowPaint(WindowHandle window, PaintContext context) {
 }
 
 int Win32Platform::SystemMetric(int index) { return GetSystemMetrics(index); }
+
+unsigned Win32Platform::WindowDpi(WindowHandle window) { return m_dpi.WindowDpi(window); }
+
+int Win32Platform::SystemMetricForDpi(int index, unsigned dpi) {
+    return m_dpi.SystemMetricForDpi(index, dpi);
+}
 
 ClientSize Win32Platform::WindowClientSize(WindowHandle window) {
     RECT client{};

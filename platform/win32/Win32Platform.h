@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/win32/DpiCalls.h"
 #include "platform/win32/ModalRunner.h"
 
 class Win32Platform : public Platform {
@@ -27,6 +28,7 @@ public:
     std::string SystemErrorText(unsigned long error) override;
     bool IsKeyDown(unsigned virtualKey) override;
     void AddNotifyIcon(const TrayIconRecord& record) override;
+    void ModifyNotifyIcon(const TrayIconRecord& record) override;
     void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
     unsigned TaskbarCreatedMessage() override;
 
@@ -68,6 +70,8 @@ public:
     PaintContext BeginWindowPaint(WindowHandle window) override;
     void EndWindowPaint(WindowHandle window, PaintContext context) override;
     int SystemMetric(int index) override;
+    unsigned WindowDpi(WindowHandle window) override;
+    int SystemMetricForDpi(int index, unsigned dpi) override;
     ClientSize WindowClientSize(WindowHandle window) override;
     void DrawIconAt(PaintContext context, int x, int y, IconHandle icon) override;
 
@@ -98,6 +102,7 @@ private:
 
     LeadBytes m_leadBytes{};
     ModalRunner m_modal;
+    DpiCalls m_dpi;
     std::map<PaintContext, std::unique_ptr<OpenPaint>> m_paints;
     unsigned m_taskbarCreated = 0;   // registered on first use
     unsigned m_showRunningCopy = 0;  // registered on first use

@@ -17,6 +17,7 @@ static_assert(win::kWmCommand == WM_COMMAND);
 static_assert(win::kWmSysCommand == WM_SYSCOMMAND);
 static_assert(win::kWmTimer == WM_TIMER);
 static_assert(win::kWmHotKey == WM_HOTKEY);
+static_assert(win::kWmDpiChanged == WM_DPICHANGED);
 static_assert(win::kWmMouseMove == WM_MOUSEMOVE);
 static_assert(win::kWmLButtonDown == WM_LBUTTONDOWN);
 static_assert(win::kWmLButtonUp == WM_LBUTTONUP);
@@ -67,6 +68,8 @@ static_assert(win::kIconBig == ICON_BIG);
 
 static_assert(win::kSmCxIcon == SM_CXICON);
 static_assert(win::kSmCyIcon == SM_CYICON);
+static_assert(win::kSmCxSmIcon == SM_CXSMICON);
+static_assert(win::kSmCySmIcon == SM_CYSMICON);
 
 static_assert(win::kOfnOverwritePrompt == OFN_OVERWRITEPROMPT);
 static_assert(win::kOfnNoChangeDir == OFN_NOCHANGEDIR);

@@ -6,6 +6,7 @@ KR_JOBS="$(nproc 2>/dev/null || echo 4)"
 # Build folders; another set can be given, so that several checkouts' builds do not mix.
 KR_HOST_BUILD="${KR_HOST_BUILD:-$KR_ROOT/build/host}"
 KR_WIN_BUILD="${KR_WIN_BUILD:-$KR_ROOT/build/win}"
+KR_WIN_CLANG_BUILD="${KR_WIN_CLANG_BUILD:-$KR_ROOT/build/win-clang}"
 KR_FUZZ_BUILD="${KR_FUZZ_BUILD:-$KR_ROOT/build/fuzz}"
 
 # Debian 12 packages the builds and the tests need.
@@ -14,7 +15,7 @@ KR_PACKAGES=(
     g++-mingw-w64-i686 cmake make
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei fonts-wine
-    clang-14 libfuzzer-14-dev
+    clang-14 lld-14 libfuzzer-14-dev
     python3 locales
 )
 
@@ -80,13 +81,27 @@ kr_build_host() {
     cmake --build "$KR_HOST_BUILD" -j "$KR_JOBS"
 }
 
-# Builds the Windows target, benchmarks included; extra arguments go to `cmake --build`
-# (e.g. --target).
+# Builds the Windows target, benchmarks included, in a folder with a toolchain file of
+# cmake/; extra arguments go to `cmake --build` (e.g. --target). KR_WARNINGS_AS_ERRORS=ON
+# fails it on any warning.
+kr_build_windows_with() {
+    local folder="$1" toolchain="$2"
+    shift 2
+    cmake -S "$KR_ROOT" -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$KR_ROOT/cmake/$toolchain" \
+        -DKEYRUNNER_BENCHMARKS=ON -DKEYRUNNER_WARNINGS_AS_ERRORS="${KR_WARNINGS_AS_ERRORS:-OFF}"
+    cmake --build "$folder" -j "$KR_JOBS" "$@"
+}
+
 kr_build_win() {
     kr_log "building the Windows target ($KR_WIN_BUILD)"
-    cmake -S "$KR_ROOT" -B "$KR_WIN_BUILD" \
-        -DCMAKE_TOOLCHAIN_FILE="$KR_ROOT/cmake/mingw-i686.cmake" -DKEYRUNNER_BENCHMARKS=ON
-    cmake --build "$KR_WIN_BUILD" -j "$KR_JOBS" "$@"
+    kr_build_windows_with "$KR_WIN_BUILD" mingw-i686.cmake "$@"
+}
+
+# The same with clang over the MinGW-w64 headers and libraries, so that the code depends on
+# no one compiler.
+kr_build_win_clang() {
+    kr_log "building the Windows target with clang ($KR_WIN_CLANG_BUILD)"
+    kr_build_windows_with "$KR_WIN_CLANG_BUILD" clang-mingw-i686.cmake "$@"
 }
 
 kr_build_fuzz() {

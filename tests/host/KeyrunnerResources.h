@@ -18,4 +18,6 @@ inline void DescribeKeyrunnerResources(SimPlatform& sim) {
     sim.stringResources[IDS_ABOUTBOX] = "关于 Keyrunner(&A)...";
     sim.systemMetrics[win::kSmCxIcon] = 32;
     sim.systemMetrics[win::kSmCyIcon] = 32;
+    sim.systemMetrics[win::kSmCxSmIcon] = 16;
+    sim.systemMetrics[win::kSmCySmIcon] = 16;
 }

@@ -194,8 +194,65 @@ TEST_F(MainWindow, TrayIconRecord) {
     EXPECT_EQ(r.flags, 7u);
     EXPECT_EQ(r.callbackMessage, 0x83E8u);
     EXPECT_EQ(r.iconResource, 135u);
+    EXPECT_EQ(r.iconWidth, 16);
+    EXPECT_EQ(r.iconHeight, 16);
     EXPECT_EQ(r.tip, "个人系统热键设置 v1.1");
     EXPECT_EQ(r.tip.size(), 21u);
+}
+
+// The small-icon size at each DPI, from the metric of 96 DPI as Windows scales it.
+const struct {
+    unsigned dpi;
+    int size;
+} kSmallIconSizes[] = {{96, 16}, {120, 20}, {144, 24}, {192, 32}};
+
+TEST_F(MainWindow, TrayIconIsLoadedAtTheSmallIconSizeOfTheWindowsDisplay) {
+    for (const auto& c : kSmallIconSizes) {
+        SCOPED_TRACE(c.dpi);
+        sim.displayDpi = c.dpi;
+        Open();
+        const TrayIconRecord& r = sim.trayAdds.back();
+        EXPECT_EQ(r.window, window);
+        EXPECT_EQ(r.iconWidth, c.size);
+        EXPECT_EQ(r.iconHeight, c.size);
+        sim.DestroyWindowNow(window);
+    }
+}
+
+TEST_F(MainWindow, DpiChangeModifiesTheIconAtTheNewSizeAndGoesOnToTheDefault) {
+    Open();
+    const TrayIconRecord added = sim.trayAdds.at(0);
+    for (const auto& c : {kSmallIconSizes[2], kSmallIconSizes[3], kSmallIconSizes[0]}) {
+        SCOPED_TRACE(c.dpi);
+        sim.trayModifies.clear();
+        sim.Window(window).dpi = c.dpi;
+        std::intptr_t result = 0;
+        EXPECT_FALSE(dlg->WindowProcedure(win::kWmDpiChanged, c.dpi << 16 | c.dpi, 0, result))
+            << "the window system scales the dialog after the handler";
+        ASSERT_EQ(sim.trayModifies.size(), 1u);
+        const TrayIconRecord& r = sim.trayModifies[0];
+        EXPECT_EQ(r.iconWidth, c.size);
+        EXPECT_EQ(r.iconHeight, c.size);
+        EXPECT_EQ(r.window, added.window);
+        EXPECT_EQ(r.id, added.id);
+        EXPECT_EQ(r.flags, added.flags);
+        EXPECT_EQ(r.callbackMessage, added.callbackMessage);
+        EXPECT_EQ(r.iconResource, added.iconResource);
+        EXPECT_EQ(r.tip, added.tip);
+        EXPECT_EQ(sim.trayIcons.at({window, IDI_TRAY}).iconWidth, c.size) << "the shell's icon";
+    }
+    EXPECT_EQ(sim.trayAdds.size(), 1u) << "a change modifies the icon, it adds none";
+}
+
+TEST_F(MainWindow, IconAddedAgainForANewTaskbarHasTheSizeOfTheDpiThen) {
+    Open();
+    sim.Window(window).dpi = 144;
+    sim.Send(window, win::kWmDpiChanged, 144 << 16 | 144, 0);
+    sim.trayIcons.clear();   // Explorer restarted: the shell forgot the icon
+    sim.Send(window, SimPlatform::kTaskbarCreated);
+    ASSERT_EQ(sim.trayAdds.size(), 2u);
+    EXPECT_EQ(sim.trayAdds[1].iconWidth, 24);
+    EXPECT_EQ(sim.trayAdds[1].iconHeight, 24);
 }
 
 TEST_F(MainWindow, TrayLeftPressShowsOtherMessagesDoNothing) {

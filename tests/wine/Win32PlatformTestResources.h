@@ -1,6 +1,7 @@
 #pragma once
-// Resources of the Wine tests: a small dialog for the modal runner and strings for the
-// resource loader. Shared by the resource script and the tests.
+// Resources of the Wine tests: a small dialog for the modal runner, strings for the
+// resource loader and the program's notification-area icon. Shared by the resource script
+// and the tests.
 
 #define IDD_PROBE 900
 #define IDC_PROBE_EDIT 901
@@ -8,6 +9,8 @@
 
 #define IDS_PROBE_SHORT 910
 #define IDS_PROBE_LONG 911
+
+#define IDI_PROBE_TRAY 920
 
 #define PROBE_CAPTION "探针"
 #define PROBE_SHORT_TEXT "关于 探针(&A)..."
