@@ -17,8 +17,8 @@ Unicode true
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
-; A file that cannot be written (the program still running) stops the installation
-; instead of leaving the old one behind a new uninstall entry.
+; A file that cannot be written stops the installation instead of being skipped, which
+; would leave an old program behind a new uninstall entry.
 AllowSkipFiles off
 
 !define KR_EXE "Keyrunner.exe"

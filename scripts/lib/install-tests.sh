@@ -77,6 +77,10 @@ check "SHA256SUMS names the zip and the installer, nothing else" \
     test "$(awk '{print $2}' "$KR_DIST/SHA256SUMS" | LC_ALL=C sort | tr '\n' ' ')" = \
          "$(basename "$setup") $(basename "$zip") "
 check "SHA256SUMS holds their sums" sums_hold
+# Windows takes a program called "setup" for one that needs an administrator unless its
+# manifest says otherwise; Wine knows no such prompt, so this is looked at here.
+check "the installer's manifest runs it as the user who starts it" \
+    grep -aq 'requestedExecutionLevel level="asInvoker"' "$setup"
 
 # For the upgrade: an installer of an older version that holds another program.
 kr_stage_files "$marker" "$work/older-stage"

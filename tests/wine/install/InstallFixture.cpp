@@ -5,6 +5,7 @@
 #include "KeySetFiles.h"
 #include "ShellLink.h"
 #include "ShellOpen.h"
+#include "TestPrograms.h"
 #include "TrayArea.h"
 #include "UserFolders.h"
 #include "UserRegistry.h"
@@ -14,6 +15,30 @@ namespace install {
 
 std::string MarkerLine(const std::string& keyName) {
     return "文件：marker.exe   热键：" + keyName;
+}
+
+::testing::AssertionResult StartsKeyrunnerIn(const std::string& link, const std::string& folder) {
+    const auto target = ReadShortcut(link);
+    if (!target) return ::testing::AssertionFailure() << "no readable shortcut " << link;
+    const std::string program = folder + "\\Keyrunner.exe";
+    if (target->path != program || target->workingDirectory != folder ||
+        !target->arguments.empty()) {
+        return ::testing::AssertionFailure()
+               << link << " starts \"" << target->path << "\" with \"" << target->arguments
+               << "\" in \"" << target->workingDirectory << "\", not " << program << " in "
+               << folder;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult HoldsTheBuiltProgram(const std::string& folder) {
+    const std::string program = folder + "\\Keyrunner.exe";
+    const auto installed = e2e::ReadFileBytes(program);
+    if (!installed) return ::testing::AssertionFailure() << "no " << program;
+    if (installed != e2e::ReadFileBytes(e2e::KeyrunnerExe())) {
+        return ::testing::AssertionFailure() << program << " is not " << e2e::KeyrunnerExe();
+    }
+    return ::testing::AssertionSuccess() << program << " is " << e2e::KeyrunnerExe();
 }
 
 void InstallTest::SetUp() {

@@ -47,6 +47,13 @@ private:
     std::deque<InstalledKeyrunner> m_started;
 };
 
+// Success when the shortcut starts the installed program, with no arguments, in the
+// install folder, where its KeySet.ini is.
+::testing::AssertionResult StartsKeyrunnerIn(const std::string& link, const std::string& folder);
+
+// Success when the folder's Keyrunner.exe is, byte for byte, the program the build made.
+::testing::AssertionResult HoldsTheBuiltProgram(const std::string& folder);
+
 // The list line of a binding of the marker program, as OneBindingKeySet writes it.
 std::string MarkerLine(const std::string& keyName);
 

@@ -5,8 +5,6 @@
 #include "InstallFixture.h"
 #include "PackageUnderTest.h"
 #include "Registry.h"
-#include "ShellLink.h"
-#include "TestPrograms.h"
 #include "UserFolders.h"
 #include "UserRegistry.h"
 #include "ui/Version.h"
@@ -29,28 +27,19 @@ TEST_F(SilentInstallTest, PutsTheZipsFilesAndTheUninstallerIntoTheUsersProgramsF
         EXPECT_EQ(installed, e2e::ReadFileBytes(PayloadFolder() + "\\" + name))
             << name << " differs from the zip's";
     }
-    EXPECT_EQ(e2e::ReadFileBytes(folder + "\\Keyrunner.exe"),
-              e2e::ReadFileBytes(e2e::KeyrunnerExe()))
-        << "the installed program is not the one built";
+    EXPECT_TRUE(HoldsTheBuiltProgram(folder));
 }
 
 TEST_F(SilentInstallTest, StartMenuShortcutStartsTheProgramInTheInstallFolder) {
     ASSERT_TRUE(Install(SetupExe()));
-    const auto target = ReadShortcut(StartMenuShortcut());
-    ASSERT_TRUE(target) << "no readable shortcut " << StartMenuShortcut();
-    EXPECT_EQ(target->path, DefaultInstallFolder() + "\\Keyrunner.exe");
-    EXPECT_EQ(target->workingDirectory, DefaultInstallFolder());
-    EXPECT_EQ(target->arguments, "");
+    EXPECT_TRUE(StartsKeyrunnerIn(StartMenuShortcut(), DefaultInstallFolder()));
     EXPECT_FALSE(e2e::FileExists(DesktopShortcut())) << "a desktop shortcut nobody asked for";
 }
 
 TEST_F(SilentInstallTest, DesktopShortcutWhenAskedFor) {
     ASSERT_TRUE(Install(SetupExe(), "", "/DESKTOP"));
-    const auto target = ReadShortcut(DesktopShortcut());
-    ASSERT_TRUE(target) << "no readable shortcut " << DesktopShortcut();
-    EXPECT_EQ(target->path, DefaultInstallFolder() + "\\Keyrunner.exe");
-    EXPECT_EQ(target->workingDirectory, DefaultInstallFolder());
-    EXPECT_TRUE(e2e::FileExists(StartMenuShortcut()));
+    EXPECT_TRUE(StartsKeyrunnerIn(DesktopShortcut(), DefaultInstallFolder()));
+    EXPECT_TRUE(StartsKeyrunnerIn(StartMenuShortcut(), DefaultInstallFolder()));
 }
 
 TEST_F(SilentInstallTest, UninstallEntryForTheCurrentUserNamesTheProgram) {
@@ -97,10 +86,7 @@ TEST_F(SilentInstallTest, GoesIntoTheFolderNamedOnTheCommandLine) {
     ASSERT_TRUE(Install(SetupExe(), folder));
     EXPECT_EQ(FolderEntries(folder), kInstalledFiles);
     EXPECT_FALSE(FolderExists(DefaultInstallFolder()));
-    const auto target = ReadShortcut(StartMenuShortcut());
-    ASSERT_TRUE(target);
-    EXPECT_EQ(target->path, folder + "\\Keyrunner.exe");
-    EXPECT_EQ(target->workingDirectory, folder);
+    EXPECT_TRUE(StartsKeyrunnerIn(StartMenuShortcut(), folder));
     EXPECT_EQ(ReadUserString(kUninstallKey, "InstallLocation"), folder);
 }
 

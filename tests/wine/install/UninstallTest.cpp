@@ -5,7 +5,6 @@
 #include "InstallFixture.h"
 #include "KeySetFiles.h"
 #include "PackageUnderTest.h"
-#include "TestPrograms.h"
 #include "UserFolders.h"
 #include "UserRegistry.h"
 #include "ui/Version.h"
@@ -54,8 +53,7 @@ TEST_F(UninstallTest, WhileTheProgramRunsNeitherUninstallerNorInstallerChangesAn
     const auto status = InstallSilently(OlderSetupExe());
     ASSERT_TRUE(status) << "the older installer did not run to the end";
     EXPECT_NE(*status, 0u) << "the installer reported success over a running program";
-    EXPECT_EQ(e2e::ReadFileBytes(folder + "\\Keyrunner.exe"),
-              e2e::ReadFileBytes(e2e::KeyrunnerExe()));
+    EXPECT_TRUE(HoldsTheBuiltProgram(folder));
     EXPECT_EQ(ReadUserString(kUninstallKey, "DisplayVersion"), KEYRUNNER_VERSION_STRING);
 
     keyrunner.process.Terminate();

@@ -3,9 +3,7 @@
 #include "Files.h"
 #include "InstallFixture.h"
 #include "PackageUnderTest.h"
-#include "ShellLink.h"
 #include "Shortcut.h"
-#include "TestPrograms.h"
 #include "UserFolders.h"
 #include "UserRegistry.h"
 #include "ui/Version.h"
@@ -19,23 +17,18 @@ TEST_F(UpgradeTest, ReplacesTheProgramAndKeepsTheBindingsAndTheDesktopShortcut) 
     ASSERT_TRUE(Install(OlderSetupExe(), "", "/DESKTOP"));
     const std::string folder = DefaultInstallFolder();
     ASSERT_EQ(ReadUserString(kUninstallKey, "DisplayVersion"), OlderVersion());
-    ASSERT_NE(e2e::ReadFileBytes(folder + "\\Keyrunner.exe"),
-              e2e::ReadFileBytes(e2e::KeyrunnerExe()))
-        << "the older installer must hold another program";
+    ASSERT_FALSE(HoldsTheBuiltProgram(folder)) << "the older installer must hold another program";
     BindMarkerIn(folder, "F4");
     const auto keySet = e2e::ReadFileBytes(folder + "\\KeySet.ini");
     // A desktop shortcut as an older version may have made it, without a working folder.
     ASSERT_TRUE(e2e::CreateShortcut(DesktopShortcut(), folder + "\\Keyrunner.exe"));
 
     ASSERT_TRUE(Install(SetupExe()));
-    EXPECT_EQ(e2e::ReadFileBytes(folder + "\\Keyrunner.exe"),
-              e2e::ReadFileBytes(e2e::KeyrunnerExe()));
+    EXPECT_TRUE(HoldsTheBuiltProgram(folder));
     EXPECT_EQ(e2e::ReadFileBytes(folder + "\\KeySet.ini"), keySet);
     EXPECT_EQ(ReadUserString(kUninstallKey, "DisplayVersion"), KEYRUNNER_VERSION_STRING);
     // The upgrade keeps the desktop shortcut the user had, and makes it anew.
-    const auto desktop = ReadShortcut(DesktopShortcut());
-    ASSERT_TRUE(desktop) << "the upgrade lost the desktop shortcut";
-    EXPECT_EQ(desktop->workingDirectory, folder);
+    EXPECT_TRUE(StartsKeyrunnerIn(DesktopShortcut(), folder));
 
     InstalledKeyrunner& keyrunner = StartFromShortcut(StartMenuShortcut());
     ASSERT_TRUE(keyrunner.window) << "no main window";
@@ -52,12 +45,9 @@ TEST_F(UpgradeTest, GoesWhereTheOlderOneWasInstalled) {
 
     ASSERT_TRUE(Install(SetupExe()));
     EXPECT_FALSE(FolderExists(DefaultInstallFolder()));
-    EXPECT_EQ(e2e::ReadFileBytes(folder + "\\Keyrunner.exe"),
-              e2e::ReadFileBytes(e2e::KeyrunnerExe()));
+    EXPECT_TRUE(HoldsTheBuiltProgram(folder));
     EXPECT_EQ(e2e::ReadFileBytes(folder + "\\KeySet.ini"), keySet);
-    const auto target = ReadShortcut(StartMenuShortcut());
-    ASSERT_TRUE(target);
-    EXPECT_EQ(target->workingDirectory, folder);
+    EXPECT_TRUE(StartsKeyrunnerIn(StartMenuShortcut(), folder));
     EXPECT_EQ(ReadUserString(kUninstallKey, "InstallLocation"), folder);
 }
 
