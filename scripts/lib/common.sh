@@ -17,6 +17,7 @@ KR_PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei fonts-wine
     clang-14 lld-14 libfuzzer-14-dev
     python3 locales
+    nsis zip unzip
 )
 
 kr_log() { printf '==> %s\n' "$*" >&2; }

@@ -1,0 +1,46 @@
+#include "UserFolders.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace install {
+
+namespace {
+
+std::string ShellFolder(int csidl) {
+    char path[MAX_PATH];
+    if (FAILED(SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path))) {
+        throw std::runtime_error("no shell folder " + std::to_string(csidl));
+    }
+    return path;
+}
+
+}  // namespace
+
+std::string LocalAppDataFolder() { return ShellFolder(CSIDL_LOCAL_APPDATA); }
+std::string StartMenuProgramsFolder() { return ShellFolder(CSIDL_PROGRAMS); }
+std::string DesktopFolder() { return ShellFolder(CSIDL_DESKTOPDIRECTORY); }
+
+bool FolderExists(const std::string& folder) {
+    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace install
