@@ -3,7 +3,7 @@
    notification-area icon and one hotkey, Ctrl plus the key given, that opens the file given
    through the shell. Nothing else: no key set, no framework, no C++ library.
    Command line: <virtual key> <file to open>. */
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 #include <shellapi.h>
 #include <stdlib.h>
 

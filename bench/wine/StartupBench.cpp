@@ -4,7 +4,7 @@
 // Run it from the folder of Keyrunner.exe's build (the e2e driver knows the path):
 //   LC_ALL=zh_CN.GBK wine keyrunner_startup_bench.exe [entries] [runs]
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // The layout of a dialog as the window system made it at the display's DPI: where its
 // controls are, and what of it is cut or overlaps.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <string>
 #include <vector>

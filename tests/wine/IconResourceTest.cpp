@@ -1,7 +1,7 @@
 // The icons inside the built Keyrunner.exe: every size it promises, each image stored at
 // its own size and given back by LoadImageA as it is, not scaled from another one.
 #include <gtest/gtest.h>
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The built Keyrunner.exe opened as a file of resources, not as a program: its icon
 // directories, images, dialog templates and manifest as the build put them in.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <string>
 #include <vector>

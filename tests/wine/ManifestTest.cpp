@@ -2,7 +2,7 @@
 // activation context made from the program's resource. A manifest the loader cannot
 // parse keeps the program from starting at all.
 #include <gtest/gtest.h>
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // at 96, 144 and 192. The templates are made into dialogs of this process, whose fonts
 // the test can measure, and the real program's windows must be laid out the same.
 #include <gtest/gtest.h>
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 #include <psapi.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // A held key opens its file once: Wine posts WM_HOTKEY for every auto-repeat key-down
 // although the key is registered with MOD_NOREPEAT, so the program checks for the release.
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // At start, the bindings that get no hotkey are named once, in one box over the shown main
 // window; their entries stay in the list and, byte for byte, in the file.
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include "KeySetFiles.h"
 #include "KeyrunnerFixture.h"

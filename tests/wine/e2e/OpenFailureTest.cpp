@@ -1,6 +1,6 @@
 // A hotkey whose file cannot be opened says so in a box owned by the main window, with the
 // system's reason in the system's language; the other hotkeys keep working meanwhile.
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include "KeySetFiles.h"
 #include "KeyrunnerFixture.h"

@@ -25,10 +25,23 @@ bool ChooseProgramInItsFolder(DWORD processId, const MainWindow& window, const s
 }
 
 bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName) {
-    if (!window.ClickControl(IDC_EDIT_HOTKEY) || !WaitForFocus(window.Control(IDC_EDIT_HOTKEY)))
-        return false;
-    PressKey(key);
-    return WaitUntil([&] { return window.ControlText(IDC_EDIT_HOTKEY) == shownName; }, 20000);
+    // Right after the file dialog closes, Wine now and then loses the click that should
+    // focus the box (the dialog's drop-down of names may still hold the mouse): the dialog
+    // is then told to move its focus there, as Tab would. A lost press is pressed again; the
+    // same key gives the same name, so a second press changes nothing else.
+    HWND box = window.Control(IDC_EDIT_HOTKEY);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!window.ClickControl(IDC_EDIT_HOTKEY)) return false;
+        if (!WaitForFocus(box, 3000)) {
+            SendMessageTimeoutA(window.handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE,
+                                SMTO_ABORTIFHUNG, 5000, nullptr);
+            if (!WaitForFocus(box, 3000)) continue;
+        }
+        PressKey(key);
+        if (WaitUntil([&] { return window.ControlText(IDC_EDIT_HOTKEY) == shownName; }, 4000))
+            return true;
+    }
+    return false;
 }
 
 std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWindow& window,

@@ -2,7 +2,7 @@
 // Keyrunner as the installer puts it on a user's machine: where it goes, what it leaves,
 // and the installer and uninstaller run as a user or a deployment tool runs them.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>

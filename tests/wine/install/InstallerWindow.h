@@ -2,7 +2,7 @@
 // The installer's wizard window in a running setup program: its buttons (Back, Next,
 // Cancel at the foot of every page) and the texts of the page it shows.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <string>
 

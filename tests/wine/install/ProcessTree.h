@@ -3,7 +3,7 @@
 // folder, starts the copy and returns at once, so waiting for the first process is not
 // waiting for the uninstall.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // A process of the program under test that the test did not create itself: the shell or
 // the installer started it. It is ended when the object goes, if it still runs.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ShellLink.h"
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 #include <objbase.h>
 #include <shlobj.h>
 #include <shlwapi.h>

@@ -1,6 +1,6 @@
 #include "UserFolders.h"
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 #include <shlobj.h>
 
 #include <algorithm>

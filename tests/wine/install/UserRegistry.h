@@ -1,7 +1,7 @@
 #pragma once
 // Values under HKEY_CURRENT_USER, where a per-user installer writes its uninstall entry.
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>

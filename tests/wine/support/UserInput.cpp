@@ -53,13 +53,13 @@ bool BringToFront(HWND window) {
     }, 20000);
 }
 
-bool WaitForFocus(HWND control) {
+bool WaitForFocus(HWND control, unsigned long limitMs) {
     const DWORD thread = GetWindowThreadProcessId(control, nullptr);
     return WaitUntil([&] {
         GUITHREADINFO gui{};
         gui.cbSize = sizeof gui;
         return GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == control;
-    }, 20000);
+    }, limitMs);
 }
 
 void PressKey(WORD key, std::initializer_list<WORD> modifiers) {

@@ -11,7 +11,7 @@
 // Makes the window the foreground window and waits until it is; false if it never was.
 bool BringToFront(HWND window);
 // Waits until the control has the focus of its thread; false if it never had.
-bool WaitForFocus(HWND control);
+bool WaitForFocus(HWND control, unsigned long limitMs = 20000);
 
 // Presses and releases `key` while holding `modifiers` (VK_CONTROL, VK_SHIFT, VK_MENU).
 void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
