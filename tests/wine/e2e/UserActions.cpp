@@ -25,12 +25,14 @@ bool ChooseProgramInItsFolder(DWORD processId, const MainWindow& window, const s
 }
 
 bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName) {
-    // Right after the file dialog closes, Wine now and then loses the click that should
-    // focus the box (the dialog's drop-down of names may still hold the mouse): the dialog
-    // is then told to move its focus there, as Tab would. A lost press is pressed again; the
-    // same key gives the same name, so a second press changes nothing else.
+    // Right after the file dialog closes, Wine under a bare X server now and then leaves the
+    // X input focus where the dialog was: the click that should focus the box, or the key
+    // press after it, goes nowhere. Then the dialog is told to move its focus there, as Tab
+    // would, and the press is queued to the box as the window system queues a key press.
+    // The same key gives the same name, so a second press changes nothing else.
     HWND box = window.Control(IDC_EDIT_HOTKEY);
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    const auto shown = [&] { return window.ControlText(IDC_EDIT_HOTKEY) == shownName; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
         if (!window.ClickControl(IDC_EDIT_HOTKEY)) return false;
         if (!WaitForFocus(box, 3000)) {
             SendMessageTimeoutA(window.handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE,
@@ -38,8 +40,11 @@ bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& sho
             if (!WaitForFocus(box, 3000)) continue;
         }
         PressKey(key);
-        if (WaitUntil([&] { return window.ControlText(IDC_EDIT_HOTKEY) == shownName; }, 4000))
-            return true;
+        if (WaitUntil(shown, 3000)) return true;
+        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+        PostMessageA(box, key == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN, key, scan | 1);
+        PostMessageA(box, key == VK_F10 ? WM_SYSKEYUP : WM_KEYUP, key, scan | 1 | (3u << 30));
+        if (WaitUntil(shown, 3000)) return true;
     }
     return false;
 }
