@@ -47,8 +47,9 @@ const IconvCodePage& CodePage() {
     return codePage;
 }
 
-std::string SavedFile(int count) {
-    ProfileDocument file(CodePage());
+// A file a save made; with a byte-order mark, in that encoding.
+std::string SavedFile(int count, std::string_view byteOrderMark = {}) {
+    ProfileDocument file = ProfileDocument::Parse(byteOrderMark, CodePage());
     WriteKeySetEntries(file, BenchEntries(count));
     return file.Serialize();
 }
@@ -91,8 +92,8 @@ void BM_SaveOverSavedFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Load(benchmark::State& state) {
-    const std::string bytes = SavedFile(static_cast<int>(state.range(0)));
+void LoadSavedFile(benchmark::State& state, std::string_view byteOrderMark) {
+    const std::string bytes = SavedFile(static_cast<int>(state.range(0)), byteOrderMark);
     HeapPeak peak;
     for (auto _ : state) {
         const std::vector<HotKeyItem> entries = ReadKeySetEntries(ProfileDocument::Parse(bytes, CodePage()));
@@ -102,6 +103,9 @@ void BM_Load(benchmark::State& state) {
     peak.Report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_Load(benchmark::State& state) { LoadSavedFile(state, {}); }
+void BM_LoadUtf8File(benchmark::State& state) { LoadSavedFile(state, "\xEF\xBB\xBF"); }
 
 // A key set file of 10 MB: 100,000 saved entries and a hostile count.
 void BM_Load10MegabyteFile(benchmark::State& state) {
@@ -123,6 +127,7 @@ void BM_Load10MegabyteFile(benchmark::State& state) {
 BENCHMARK(BM_SaveIntoNewFile)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveOverSavedFile)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadUtf8File)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load10MegabyteFile)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

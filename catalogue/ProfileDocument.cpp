@@ -20,6 +20,12 @@ std::string_view EndBytes(LineEnd end) {
     return {};
 }
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 struct Line {
     std::string text;   // without its line end; ANSI bytes, or UTF-8 for a Unicode file
     // Where the value of a key line with "=" lies in the text (a file that the 32-bit
@@ -83,11 +89,14 @@ struct ProfileDocument::Impl {
     // A caller's ANSI text in the form the lines hold.
     std::string Internal(std::string_view ansi) const {
         if (!IsUnicode()) return std::string(ansi);
+        // ASCII is the same in every ANSI code page and in UTF-8, and most names are ASCII.
+        if (IsAscii(ansi)) return std::string(ansi);
         return Utf8FromUtf16(codePage->Utf16FromAnsi(ansi));
     }
 
     std::string Ansi(std::string_view internal) const {
         if (!IsUnicode()) return std::string(internal);
+        if (IsAscii(internal)) return std::string(internal);
         std::u16string units = Utf16FromUtf8(internal, encoding != TextEncoding::Utf8);
         // A lone surrogate converts like any other unit that has no ANSI form.
         for (std::size_t i = 0; i < units.size(); ++i) {
