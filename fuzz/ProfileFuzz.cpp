@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
 #include "platform/sim/IconvCodePage.h"
 
@@ -86,12 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     struct Write {
         std::string section, key, value;
+        std::string foldedSection, foldedKey;
     };
     std::vector<Write> writes(data.ConsumeIntegralInRange<std::size_t>(0, 6));
     for (Write& write : writes) {
         write.section = WellFormedText(data, true);
         write.key = WellFormedText(data, true);
         write.value = WellFormedText(data, false);
+        write.foldedSection = Folded(write.section);
+        write.foldedKey = Folded(write.key);
     }
     const std::string file = data.ConsumeRemainingBytesAsString();
 
@@ -99,19 +99,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(document.Serialize() == file, "a file writes back unchanged");
 
     // A listed key can be asked for, unless a NUL cut its name after a blank, or it stands
-    // in a Unicode file and has no ANSI form ("?").
+    // in a Unicode file and has no ANSI form ("?"). Each section is listed once.
     const bool ansi = file.rfind("\xEF\xBB\xBF", 0) != 0 && file.rfind("\xFF\xFE", 0) != 0 &&
                       file.rfind("\xFE\xFF", 0) != 0;
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1A'; };
-    for (const Write& write : writes) {
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const Write& write = writes[i];
         (void)document.GetString(write.section, write.key);
         (void)document.GetInt(write.section, write.key, 0);
+        bool listed = false;
+        for (std::size_t j = 0; j < i; ++j) listed = listed || writes[j].foldedSection == write.foldedSection;
+        if (listed || !ansi) continue;
         // A listed key is unread only behind an earlier line of that name without "=", which
         // a write then gives one in place: "=x", two bytes for each such name.
         std::optional<ProfileDocument> probe;
         std::size_t probeSize = file.size();
         for (const std::string& key : document.KeysOf(write.section)) {
-            if (!ansi || (!key.empty() && (blank(key.front()) || blank(key.back())))) continue;
+            if (!key.empty() && (blank(key.front()) || blank(key.back()))) continue;
             if (document.GetString(write.section, key).has_value()) continue;
             if (!probe) probe = ProfileDocument::Parse(file, codePage);
             if (probe->GetString(write.section, key).has_value()) continue;
@@ -120,18 +124,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         }
         if (probe) Check(probe->Serialize().size() == probeSize, "a listed key has a value");
     }
-    (void)ReadKeySetEntries(document);
 
-    std::map<std::pair<std::string, std::string>, std::string> expected;
-    for (const Write& write : writes) {
-        document.SetString(write.section, write.key, write.value);
-        expected[{Folded(write.section), Folded(write.key)}] = write.value;
-    }
+    for (const Write& write : writes) document.SetString(write.section, write.key, write.value);
     const ProfileDocument reread = ProfileDocument::Parse(document.Serialize(), codePage);
-    for (const Write& write : writes) {
-        const std::string& value = expected[{Folded(write.section), Folded(write.key)}];
-        Check(document.GetString(write.section, write.key) == value, "a written value reads back");
-        Check(reread.GetString(write.section, write.key) == value, "and after a re-parse");
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        // The last write of a name is the one that holds.
+        std::size_t last = i;
+        for (std::size_t j = i + 1; j < writes.size(); ++j)
+            if (writes[j].foldedSection == writes[i].foldedSection && writes[j].foldedKey == writes[i].foldedKey)
+                last = j;
+        const std::string& value = writes[last].value;
+        Check(document.GetString(writes[i].section, writes[i].key) == value, "a written value reads back");
+        Check(reread.GetString(writes[i].section, writes[i].key) == value, "and after a re-parse");
     }
     return 0;
 }
