@@ -122,6 +122,19 @@ void BM_Load10MegabyteFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
 }
 
+// A hostile file of 60 bytes: a count in the billions and one VK line at the bound of the
+// load, so that 100,000 positions load, all but the last without a line.
+void BM_LoadHostileCount(benchmark::State& state) {
+    const std::string bytes = "[Count]\r\nKeySetCount=2147483647\r\n[VK]\r\nVK_99999=F5\r\n";
+    HeapPeak peak;
+    for (auto _ : state) {
+        const std::vector<HotKeyItem> entries = ReadKeySetEntries(ProfileDocument::Parse(bytes, CodePage()));
+        if (entries.size() != 100000u) state.SkipWithError("not the bound");
+        benchmark::DoNotOptimize(entries.data());
+    }
+    peak.Report(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveIntoNewFile)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -129,5 +142,6 @@ BENCHMARK(BM_SaveOverSavedFile)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark:
 BENCHMARK(BM_Load)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadUtf8File)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load10MegabyteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHostileCount)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
