@@ -1,66 +1,21 @@
 // libFuzzer target for the profile codec: any bytes parse and write back unchanged, reads
 // never fail, and values written with well-formed names read back, also after a re-parse.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/ProfileDocument.h"
-#include "platform/sim/IconvCodePage.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
-
-const IconvCodePage& CodePage() {
-    static const IconvCodePage codePage;
-    return codePage;
-}
-
-bool IsLead(char c) { return IsLeadByte(CodePage().LeadByteTable(), c); }
-
-// A text that a write keeps as it is: ASCII from a set without line ends and NULs, and
-// double-byte characters from the range that code page 936 fills completely (their trail
-// bytes include "[", "]", "\" and letters). forName leaves out "=", "[", "]" and ";", which
-// make a written line read as another name, a header or a comment.
-std::string WellFormedText(FuzzedDataProvider& data, bool forName) {
-    static const std::string ascii = "AZaz09_-.:\\/;#'\" =[]\tF";
-    std::string text;
-    const std::size_t length = data.ConsumeIntegralInRange<std::size_t>(0, 12);
-    for (std::size_t i = 0; i < length && data.remaining_bytes() > 0; ++i) {
-        const auto choice = data.ConsumeIntegral<std::uint8_t>();
-        if (choice & 0x80) {
-            text += static_cast<char>(0x81 + (choice & 0x1F));
-            const auto trail = static_cast<char>(0x40 + data.ConsumeIntegralInRange<int>(0, 0xBD));
-            text += trail == '\x7F' ? '\xFE' : trail;
-            continue;
-        }
-        const char c = ascii[choice % ascii.size()];
-        if (forName && (c == '=' || c == '[' || c == ']' || c == ';')) continue;
-        text += c;
-    }
-    // Blanks at either end are trimmed by a read, and so are matching quotes around a value.
-    const auto single = [&](std::size_t at) {
-        std::size_t i = 0;
-        while (i < at) i += IsLead(text[i]) ? 2 : 1;
-        return i == at;
-    };
-    if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.insert(0, "v");
-    if (!text.empty() && (text.back() == ' ' || text.back() == '\t') && single(text.size() - 1)) text += 'v';
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front() &&
-        single(text.size() - 1))
-        text += 'v';
-    return text;
-}
 
 // Names are compared without regard to ASCII case; trail bytes are no letters.
 std::string Folded(const std::string& name) {
     std::string folded = name;
     for (std::size_t i = 0; i < folded.size(); ++i) {
-        if (IsLead(folded[i])) {
+        if (IsFuzzLeadByte(folded[i])) {
             ++i;
             continue;
         }
@@ -69,16 +24,10 @@ std::string Folded(const std::string& name) {
     return folded;
 }
 
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "profile fuzz: %s failed\n", what);
-    std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const IconvCodePage& codePage = CodePage();
+    const IconvCodePage& codePage = FuzzCodePage();
     FuzzedDataProvider data(bytes, size);
 
     struct Write {
