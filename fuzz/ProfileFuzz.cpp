@@ -47,25 +47,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     ProfileDocument document = ProfileDocument::Parse(file, codePage);
     Check(document.Serialize() == file, "a file writes back unchanged");
 
-    // A listed key can be asked for, unless a NUL cut its name after a blank, or it stands
-    // in a Unicode file and has no ANSI form ("?"). Each section is listed once.
+    // Each section is listed once: its keys read as a text and as a number. A listed key can
+    // be asked for, unless a NUL cut its name after a blank, or it stands in a Unicode file
+    // and has no ANSI form ("?").
     const bool ansi = file.rfind("\xEF\xBB\xBF", 0) != 0 && file.rfind("\xFF\xFE", 0) != 0 &&
                       file.rfind("\xFE\xFF", 0) != 0;
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1A'; };
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const Write& write = writes[i];
-        (void)document.GetString(write.section, write.key);
         (void)document.GetInt(write.section, write.key, 0);
         bool listed = false;
         for (std::size_t j = 0; j < i; ++j) listed = listed || writes[j].foldedSection == write.foldedSection;
-        if (listed || !ansi) continue;
+        if (listed) continue;
         // A listed key is unread only behind an earlier line of that name without "=", which
         // a write then gives one in place: "=x", two bytes for each such name.
         std::optional<ProfileDocument> probe;
         std::size_t probeSize = file.size();
         for (const std::string& key : document.KeysOf(write.section)) {
-            if (!key.empty() && (blank(key.front()) || blank(key.back()))) continue;
-            if (document.GetString(write.section, key).has_value()) continue;
+            const bool read = document.GetString(write.section, key).has_value();
+            (void)document.GetInt(write.section, key, 0);
+            if (read || !ansi || (!key.empty() && (blank(key.front()) || blank(key.back())))) continue;
             if (!probe) probe = ProfileDocument::Parse(file, codePage);
             if (probe->GetString(write.section, key).has_value()) continue;
             probe->SetString(write.section, key, "x");
