@@ -92,15 +92,20 @@ void BM_SaveOverSavedFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void LoadSavedFile(benchmark::State& state, std::string_view byteOrderMark) {
-    const std::string bytes = SavedFile(static_cast<int>(state.range(0)), byteOrderMark);
+// Parse and ReadKeySetEntries of the bytes at each iteration, which must give the entries.
+void MeasureLoad(benchmark::State& state, const std::string& bytes, std::size_t entryCount) {
     HeapPeak peak;
     for (auto _ : state) {
         const std::vector<HotKeyItem> entries = ReadKeySetEntries(ProfileDocument::Parse(bytes, CodePage()));
-        if (entries.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("lost entries");
+        if (entries.size() != entryCount) state.SkipWithError("not the entries the file holds");
         benchmark::DoNotOptimize(entries.data());
     }
     peak.Report(state);
+}
+
+void LoadSavedFile(benchmark::State& state, std::string_view byteOrderMark) {
+    MeasureLoad(state, SavedFile(static_cast<int>(state.range(0)), byteOrderMark),
+                static_cast<std::size_t>(state.range(0)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -112,27 +117,14 @@ void BM_Load10MegabyteFile(benchmark::State& state) {
     std::string bytes = SavedFile(100000);
     while (bytes.size() < (10u << 20)) bytes += "; padding line that no read uses\r\n";
     bytes.replace(bytes.find("KeySetCount=100000"), 18, "KeySetCount=2147483647");
-    HeapPeak peak;
-    for (auto _ : state) {
-        const std::vector<HotKeyItem> entries = ReadKeySetEntries(ProfileDocument::Parse(bytes, CodePage()));
-        if (entries.size() != 100000u) state.SkipWithError("lost entries");
-        benchmark::DoNotOptimize(entries.data());
-    }
-    peak.Report(state);
+    MeasureLoad(state, bytes, 100000);
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
 }
 
 // A hostile file of 60 bytes: a count in the billions and one VK line at the bound of the
 // load, so that 100,000 positions load, all but the last without a line.
 void BM_LoadHostileCount(benchmark::State& state) {
-    const std::string bytes = "[Count]\r\nKeySetCount=2147483647\r\n[VK]\r\nVK_99999=F5\r\n";
-    HeapPeak peak;
-    for (auto _ : state) {
-        const std::vector<HotKeyItem> entries = ReadKeySetEntries(ProfileDocument::Parse(bytes, CodePage()));
-        if (entries.size() != 100000u) state.SkipWithError("not the bound");
-        benchmark::DoNotOptimize(entries.data());
-    }
-    peak.Report(state);
+    MeasureLoad(state, "[Count]\r\nKeySetCount=2147483647\r\n[VK]\r\nVK_99999=F5\r\n", 100000);
 }
 
 }  // namespace
