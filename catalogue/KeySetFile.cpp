@@ -94,6 +94,9 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
     for (const HotKeyItem& entry : list) {
         const HotKeyItem item = entry;
         file.SetString(kVk, PositionKey(position++), item.strHotKey);
+        // A name that no key line can hold gets no keyed lines: no read would find them, and
+        // "[Count]=0" would read as a header that takes the lines after it from their section.
+        if (!file.CanHoldKey(item.strHotKey)) continue;
         file.SetString(kHotKey, item.strHotKey, std::to_string(item.nId));
         file.SetString(kKeyName, item.strHotKey, item.strKeyName);
         file.SetString(kKeyDesc, item.strHotKey, item.strKeyDesc);

@@ -287,6 +287,14 @@ std::vector<std::string> ProfileDocument::KeysOf(std::string_view section) const
     return keys;
 }
 
+bool ProfileDocument::CanHoldKey(std::string_view key) const {
+    std::string storage;
+    const std::string_view name = m_impl->Name(key, storage);
+    const std::string line = std::string(name) + "=";
+    const ProfileLineParts parts = SplitProfileLine(line, m_impl->lead);
+    return parts.kind == ProfileLineParts::Kind::Key && parts.hasValue && parts.name == name;
+}
+
 void ProfileDocument::SetString(std::string_view section, std::string_view key,
                                 std::string_view value) {
     Impl& impl = *m_impl;
