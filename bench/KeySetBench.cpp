@@ -47,8 +47,9 @@ const IconvCodePage& CodePage() {
     return codePage;
 }
 
-std::string SavedFile(int count) {
-    ProfileDocument file(CodePage());
+// A file a save made; with a byte-order mark, in that encoding.
+std::string SavedFile(int count, std::string_view byteOrderMark = {}) {
+    ProfileDocument file = ProfileDocument::Parse(byteOrderMark, CodePage());
     WriteKeySetEntries(file, BenchEntries(count));
     return file.Serialize();
 }
@@ -91,31 +92,39 @@ void BM_SaveOverSavedFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Load(benchmark::State& state) {
-    const std::string bytes = SavedFile(static_cast<int>(state.range(0)));
+// Parse and ReadKeySetEntries of the bytes at each iteration, which must give the entries.
+void MeasureLoad(benchmark::State& state, const std::string& bytes, std::size_t entryCount) {
     HeapPeak peak;
     for (auto _ : state) {
         const std::vector<HotKeyItem> entries = ReadKeySetEntries(ProfileDocument::Parse(bytes, CodePage()));
-        if (entries.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("lost entries");
+        if (entries.size() != entryCount) state.SkipWithError("not the entries the file holds");
         benchmark::DoNotOptimize(entries.data());
     }
     peak.Report(state);
+}
+
+void LoadSavedFile(benchmark::State& state, std::string_view byteOrderMark) {
+    MeasureLoad(state, SavedFile(static_cast<int>(state.range(0)), byteOrderMark),
+                static_cast<std::size_t>(state.range(0)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_Load(benchmark::State& state) { LoadSavedFile(state, {}); }
+void BM_LoadUtf8File(benchmark::State& state) { LoadSavedFile(state, "\xEF\xBB\xBF"); }
 
 // A key set file of 10 MB: 100,000 saved entries and a hostile count.
 void BM_Load10MegabyteFile(benchmark::State& state) {
     std::string bytes = SavedFile(100000);
     while (bytes.size() < (10u << 20)) bytes += "; padding line that no read uses\r\n";
     bytes.replace(bytes.find("KeySetCount=100000"), 18, "KeySetCount=2147483647");
-    HeapPeak peak;
-    for (auto _ : state) {
-        const std::vector<HotKeyItem> entries = ReadKeySetEntries(ProfileDocument::Parse(bytes, CodePage()));
-        if (entries.size() != 100000u) state.SkipWithError("lost entries");
-        benchmark::DoNotOptimize(entries.data());
-    }
-    peak.Report(state);
+    MeasureLoad(state, bytes, 100000);
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
+}
+
+// A hostile file of 60 bytes: a count in the billions and one VK line at the bound of the
+// load, so that 100,000 positions load, all but the last without a line.
+void BM_LoadHostileCount(benchmark::State& state) {
+    MeasureLoad(state, "[Count]\r\nKeySetCount=2147483647\r\n[VK]\r\nVK_99999=F5\r\n", 100000);
 }
 
 }  // namespace
@@ -123,6 +132,8 @@ void BM_Load10MegabyteFile(benchmark::State& state) {
 BENCHMARK(BM_SaveIntoNewFile)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveOverSavedFile)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadUtf8File)->Arg(11)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load10MegabyteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHostileCount)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

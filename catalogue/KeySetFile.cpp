@@ -55,15 +55,24 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
     const int count = file.GetInt(kCount, kKeySetCount, 0);
     if (count <= 0) return {};
     long long lastPosition = -1;
-    for (const std::string& key : file.KeysOf(kVk))
-        lastPosition = std::max(lastPosition, PositionOfKey(key));
+    std::vector<long long> named;
+    for (const std::string& key : file.KeysOf(kVk)) {
+        named.push_back(PositionOfKey(key));
+        lastPosition = std::max(lastPosition, named.back());
+    }
     const long long positions = std::min({static_cast<long long>(count), lastPosition + 1, kMaxPositions});
+    // Only positions with a VK line are looked up: a hostile count with one far VK line asks
+    // for no lookup at each of the positions before it.
+    std::vector<bool> hasLine(static_cast<std::size_t>(std::max(0LL, positions)));
+    for (const long long position : named)
+        if (position >= 0 && position < positions) hasLine[static_cast<std::size_t>(position)] = true;
 
     std::vector<HotKeyItem> entries;
     entries.reserve(static_cast<std::size_t>(std::max(0LL, positions)));
     for (long long i = 0; i < positions; ++i) {
         HotKeyItem item;
-        item.strHotKey = file.GetString(kVk, PositionKey(i)).value_or("");
+        if (hasLine[static_cast<std::size_t>(i)])
+            item.strHotKey = file.GetString(kVk, PositionKey(i)).value_or("");
         const std::string& name = item.strHotKey;
         item.nId = name.empty() ? 0 : file.GetInt(kHotKey, name, 0);
         bool wholePath = true;
@@ -89,6 +98,9 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
     for (const HotKeyItem& entry : list) {
         const HotKeyItem item = entry;
         file.SetString(kVk, PositionKey(position++), item.strHotKey);
+        // A name that no key line can hold gets no keyed lines: no read would find them, and
+        // "[Count]=0" would read as a header that takes the lines after it from their section.
+        if (!file.CanHoldKey(item.strHotKey)) continue;
         file.SetString(kHotKey, item.strHotKey, std::to_string(item.nId));
         file.SetString(kKeyName, item.strHotKey, item.strKeyName);
         file.SetString(kKeyDesc, item.strHotKey, item.strKeyDesc);

@@ -33,7 +33,8 @@ std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& cod
                                        const std::string& path,
                                        std::vector<std::size_t>* inexactPaths = nullptr);
 
-// Writes the count and every entry's keys into the file content; other lines stay.
+// Writes the count and every entry's keys into the file content; other lines stay. An entry
+// whose key name no key line can hold (a hand-edited "[Count]") gets its VK line only.
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);
 // Writes the list to the key set file in one step; false, the old file untouched, when
 // the file cannot be read or replaced.

@@ -20,6 +20,12 @@ std::string_view EndBytes(LineEnd end) {
     return {};
 }
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 struct Line {
     std::string text;   // without its line end; ANSI bytes, or UTF-8 for a Unicode file
     // Where the value of a key line with "=" lies in the text (a file that the 32-bit
@@ -87,6 +93,8 @@ struct ProfileDocument::Impl {
     // A caller's ANSI text in the form the lines hold.
     std::string Internal(std::string_view ansi) const {
         if (!IsUnicode()) return std::string(ansi);
+        // ASCII is the same in every ANSI code page and in UTF-8, and most names are ASCII.
+        if (IsAscii(ansi)) return std::string(ansi);
         return Utf8FromUtf16(codePage->Utf16FromAnsi(ansi));
     }
 
@@ -95,6 +103,7 @@ struct ProfileDocument::Impl {
     std::string Ansi(std::string_view internal, bool* whole = nullptr) const {
         if (whole) *whole = true;
         if (!IsUnicode()) return std::string(internal);
+        if (IsAscii(internal)) return std::string(internal);
         std::u16string units = Utf16FromUtf8(internal, encoding != TextEncoding::Utf8);
         // A lone surrogate converts like any other unit that has no ANSI form.
         for (std::size_t i = 0; i < units.size(); ++i) {
@@ -297,6 +306,14 @@ std::vector<std::string> ProfileDocument::KeysOf(std::string_view section) const
     for (const Line& line : impl.sections[found->second].body)
         if (line.hasValue) keys.push_back(impl.Ansi(SplitProfileLine(line.text, impl.lead).name));
     return keys;
+}
+
+bool ProfileDocument::CanHoldKey(std::string_view key) const {
+    std::string storage;
+    const std::string_view name = m_impl->Name(key, storage);
+    const std::string line = std::string(name) + "=";
+    const ProfileLineParts parts = SplitProfileLine(line, m_impl->lead);
+    return parts.kind == ProfileLineParts::Kind::Key && parts.hasValue && parts.name == name;
 }
 
 void ProfileDocument::SetString(std::string_view section, std::string_view key,

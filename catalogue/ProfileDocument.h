@@ -41,6 +41,10 @@ public:
     // The names of the key lines that have a value, in the first section of that name, in
     // file order; a key given twice is named twice (only the first is read).
     std::vector<std::string> KeysOf(std::string_view section) const;
+    // Whether a key line can hold the key: false for a name that a written line would read
+    // as something else ("[x]" a header, ";x" a comment, "a=b" the key "a"), so that no
+    // read finds it.
+    bool CanHoldKey(std::string_view key) const;
 
     // A key line whose value already reads as `value` is left as it is, byte for byte: a
     // value with characters the code page cannot hold survives a save of what was read.

@@ -1,8 +1,7 @@
 #include "platform/sim/IconvCodePage.h"
 
-#include "platform/UnicodeText.h"
-
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <stdexcept>
 
@@ -14,16 +13,17 @@ iconv_t Open(const char* to, const char* from) {
     return converter;
 }
 
-// Converts in steps; at a sequence that does not convert, writes the replacement and
-// skips `skip(position)` input bytes.
-template <typename Skip>
-std::string Convert(iconv_t converter, std::string_view in, std::string_view replacement, Skip skip) {
+// Converts in steps into out, which has room for the longest result, and cuts it to what
+// was written; at a sequence that does not convert, writes the replacement and skips
+// `skip(position)` input bytes.
+template <typename Output, typename Skip>
+void Convert(iconv_t converter, std::string_view in, Output& out, std::string_view replacement, Skip skip) {
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    std::string out(in.size() * 4 + 16, '\0');
     char* inPtr = const_cast<char*>(in.data());
     std::size_t inLeft = in.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
+    char* const outStart = reinterpret_cast<char*>(out.data());
+    char* outPtr = outStart;
+    std::size_t outLeft = out.size() * sizeof(out[0]);
     while (inLeft > 0) {
         if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) break;
         if (errno == E2BIG) break;
@@ -36,14 +36,16 @@ std::string Convert(iconv_t converter, std::string_view in, std::string_view rep
             --outLeft;
         }
     }
-    out.resize(out.size() - outLeft);
-    return out;
+    out.resize(static_cast<std::size_t>(outPtr - outStart) / sizeof(out[0]));
 }
+
+// The units of a std::u16string as iconv reads and writes them.
+constexpr const char* kUnits = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 }  // namespace
 
 IconvCodePage::IconvCodePage()
-    : m_toAnsi(Open("CP936", "UTF-16LE")), m_fromAnsi(Open("UTF-16LE", "CP936")) {}
+    : m_toAnsi(Open("CP936", kUnits)), m_fromAnsi(Open(kUnits, "CP936")) {}
 
 IconvCodePage::~IconvCodePage() {
     iconv_close(m_toAnsi);
@@ -51,14 +53,21 @@ IconvCodePage::~IconvCodePage() {
 }
 
 std::string IconvCodePage::AnsiFromUtf16(std::u16string_view text) const {
-    // One "?" for each unit that has no ANSI form.
-    return Convert(m_toAnsi, BytesFromUtf16(text, false), "?", [](std::size_t) { return std::size_t{2}; });
+    // One "?" for each unit that has no ANSI form; no unit takes more than two bytes.
+    std::string ansi(text.size() * 2 + 8, '\0');
+    const std::string_view units(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+    Convert(m_toAnsi, units, ansi, "?", [](std::size_t) { return sizeof(char16_t); });
+    return ansi;
 }
 
 std::u16string IconvCodePage::Utf16FromAnsi(std::string_view text) const {
-    // A lead byte takes its trail byte with it into one "?", unless the trail is a NUL.
+    // A lead byte takes its trail byte with it into one "?", unless the trail is a NUL; no
+    // byte gives more than one unit.
     const auto skip = [this, text](std::size_t at) -> std::size_t {
         return IsLeadByte(m_leadBytes, text[at]) && at + 1 < text.size() && text[at + 1] != '\0' ? 2 : 1;
     };
-    return Utf16FromBytes(Convert(m_fromAnsi, text, std::string_view("?\0", 2), skip), false);
+    static constexpr char16_t kReplacement = u'?';
+    std::u16string units(text.size() + 4, u'\0');
+    Convert(m_fromAnsi, text, units, std::string_view(reinterpret_cast<const char*>(&kReplacement), 2), skip);
+    return units;
 }

@@ -106,11 +106,19 @@ kr_build_win_clang() {
 }
 
 kr_build_fuzz() {
-    kr_log "building the fuzz target ($KR_FUZZ_BUILD)"
+    kr_log "building the fuzz targets ($KR_FUZZ_BUILD)"
     cmake -S "$KR_ROOT" -B "$KR_FUZZ_BUILD" -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++-14 \
         -DKEYRUNNER_FUZZ=ON -DKEYRUNNER_TESTS=OFF
     # Only what fuzz/ defines: the rest of the project is not meant for clang.
     make -C "$KR_FUZZ_BUILD/fuzz" -j "$KR_JOBS"
+}
+
+# The corpus that scripts/fuzz keeps for a fuzz target: keyrunner_X_fuzz keeps fuzz/corpus/X.
+kr_fuzz_corpus() {
+    local name
+    name="$(basename "$1")"
+    name="${name#keyrunner_}"
+    printf '%s\n' "$KR_ROOT/fuzz/corpus/${name%_fuzz}"
 }
 
 # A program the Windows build made, by file name.

@@ -428,4 +428,20 @@ TEST_F(Profile, KeySetHostileCountYieldsOnlyThePositionsTheFileHolds) {
     EXPECT_EQ(entries[1].nId, 1001);
 }
 
+// A hand-edited VK value that names a section: keyed lines written for it ("[Count]=0")
+// would read as a header and take the lines after it, the count or the paths, away from
+// the entries. The save writes its VK line only; the next load gives what was loaded.
+TEST_F(Profile, KeySetSaveOfANameThatReadsAsAHeaderLoadsTheSameList) {
+    for (const std::string name : {"[Count]", "[KeyName]"}) {
+        SCOPED_TRACE(name);
+        ProfileDocument file = Parse("[VK]\r\nVK_0=" + name + "\r\nVK_1=F7\r\n[HotKey]\r\nF7=1001\r\n"
+                                     "[KeyName]\r\nF7=C:\\b.exe\r\n[KeyDesc]\r\nF7=b\r\n"
+                                     "[Count]\r\nKeySetCount=2\r\n");
+        const std::vector<HotKeyItem> loaded = ReadKeySetEntries(file);
+        ASSERT_EQ(loaded.size(), 2u);
+        WriteKeySetEntries(file, ListOf(loaded));
+        ExpectSameEntries(ReadKeySetEntries(Parse(file.Serialize())), loaded);
+    }
+}
+
 }  // namespace
