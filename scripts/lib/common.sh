@@ -124,7 +124,10 @@ kr_fuzz_corpus() {
 # A program the Windows build made, by file name.
 kr_win_program() {
     local exe
-    exe="$(find "$KR_WIN_BUILD" -name "$1" -type f -not -path '*/CMakeFiles/*' | head -n 1)"
+    # The newest of that name: a build folder made before a target moved still holds the old
+    # program (Keyrunner.exe lay in platform/win32/ once), which must not be packaged or run.
+    exe="$(find "$KR_WIN_BUILD" -name "$1" -type f -not -path '*/CMakeFiles/*' -printf '%T@ %p\n' |
+        sort -n | tail -n 1 | cut -d' ' -f2-)"
     [ -n "$exe" ] || kr_die "$1 was not built under $KR_WIN_BUILD"
     printf '%s\n' "$exe"
 }
