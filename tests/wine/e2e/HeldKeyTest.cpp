@@ -2,8 +2,6 @@
 // although the key is registered with MOD_NOREPEAT, so the program checks for the release.
 #include "platform/win32/WindowsApi.h"
 
-#include <vector>
-
 #include "KeySetFiles.h"
 #include "KeyrunnerFixture.h"
 #include "OtherProgram.h"
@@ -11,21 +9,6 @@
 
 namespace e2e {
 namespace {
-
-void SendKeys(std::initializer_list<WORD> keys, bool up, int times = 1) {
-    std::vector<INPUT> inputs;
-    for (int i = 0; i < times; ++i) {
-        for (const WORD key : keys) {
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = key;
-            input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-            inputs.push_back(input);
-        }
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
 
 class HeldKeyTest : public KeyrunnerTest {};
 
@@ -39,8 +22,8 @@ TEST_F(HeldKeyTest, FortyKeyDownsWithoutAKeyUpOpenTheFileOnce) {
     OtherProgram front;
     ASSERT_TRUE(front.Activate());
 
-    SendKeys({VK_CONTROL}, false);
-    SendKeys({VK_F5}, false, 40);   // auto-repeat: key-downs and no key-up
+    HoldKey(VK_CONTROL);
+    for (int repeat = 0; repeat < 40; ++repeat) HoldKey(VK_F5);   // auto-repeat: no key-up
     // Ctrl+F6 comes after every F5 notification in Keyrunner's queue: once its file has
     // opened, all forty have been handled.
     PressKey(VK_F6, {VK_CONTROL});
@@ -49,7 +32,8 @@ TEST_F(HeldKeyTest, FortyKeyDownsWithoutAKeyUpOpenTheFileOnce) {
     Sleep(3000);   // lets the programs started by extra opens, if any, leave their marks
     EXPECT_EQ(RunsOf(held), 1u) << "a held key opened its file more than once";
 
-    SendKeys({VK_F5, VK_CONTROL}, true);
+    ReleaseKey(VK_F5);
+    ReleaseKey(VK_CONTROL);
     Sleep(500);    // the release is seen by a look every few tens of milliseconds
     front.Activate();
     PressKey(VK_F5, {VK_CONTROL});

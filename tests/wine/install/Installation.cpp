@@ -1,3 +1,4 @@
+#include "tests/wine/support/TemporaryFolder.h"
 #include "Installation.h"
 
 #include "ProcessTree.h"
@@ -23,7 +24,7 @@ bool UninstallQuietly() {
 }
 
 void RemoveInstallation(const std::string& folder) {
-    for (const std::string& name : FolderEntries(folder)) {
+    for (const std::string& name : NamesIn(folder)) {
         DeleteFileA((folder + "\\" + name).c_str());
     }
     RemoveDirectoryA(folder.c_str());

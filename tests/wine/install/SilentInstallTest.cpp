@@ -1,6 +1,7 @@
 // A silent install for the current user: the zip's files and the uninstaller in the
 // user's programs folder, a Start-menu shortcut that starts the program there, and an
 // uninstall entry that names it.
+#include "tests/wine/support/TemporaryFolder.h"
 #include "tests/wine/support/Files.h"
 #include "InstallFixture.h"
 #include "PackageUnderTest.h"
@@ -20,7 +21,7 @@ class SilentInstallTest : public InstallTest {};
 TEST_F(SilentInstallTest, PutsTheZipsFilesAndTheUninstallerIntoTheUsersProgramsFolder) {
     ASSERT_TRUE(Install(SetupExe()));
     const std::string folder = DefaultInstallFolder();
-    EXPECT_EQ(FolderEntries(folder), kInstalledFiles);
+    EXPECT_EQ(NamesIn(folder), kInstalledFiles);
     for (const char* name : {"Keyrunner.exe", "README.txt", "LICENSE.txt"}) {
         const auto installed = ReadFileBytes(folder + "\\" + name);
         ASSERT_TRUE(installed) << name << " is not installed";
@@ -71,7 +72,7 @@ TEST_F(SilentInstallTest, UninstallEntryForTheCurrentUserNamesTheProgram) {
 
     // In KiB, as the control panel shows it: what the folder holds.
     unsigned long long bytes = 0;
-    for (const std::string& name : FolderEntries(folder)) {
+    for (const std::string& name : NamesIn(folder)) {
         bytes += ReadFileBytes(folder + "\\" + name).value_or("").size();
     }
     const auto size = ReadUserDword(kUninstallKey, "EstimatedSize");
@@ -84,7 +85,7 @@ TEST_F(SilentInstallTest, UninstallEntryForTheCurrentUserNamesTheProgram) {
 TEST_F(SilentInstallTest, GoesIntoTheFolderNamedOnTheCommandLine) {
     const std::string folder = m_directory.File("热键 工具\\Keyrunner");
     ASSERT_TRUE(Install(SetupExe(), folder));
-    EXPECT_EQ(FolderEntries(folder), kInstalledFiles);
+    EXPECT_EQ(NamesIn(folder), kInstalledFiles);
     EXPECT_FALSE(FolderExists(DefaultInstallFolder()));
     EXPECT_TRUE(StartsKeyrunnerIn(StartMenuShortcut(), folder));
     EXPECT_EQ(ReadUserString(kUninstallKey, "InstallLocation"), folder);

@@ -1,6 +1,7 @@
 // The uninstaller, run as the uninstall entry says: it takes away what the installer put
 // there and keeps KeySet.ini, the user's bindings; while the program runs it changes
 // nothing, and neither does an installer.
+#include "tests/wine/support/TemporaryFolder.h"
 #include "tests/wine/support/Files.h"
 #include "InstallFixture.h"
 #include "KeySetFiles.h"
@@ -21,7 +22,7 @@ TEST_F(UninstallTest, KeepsTheKeySetAndRemovesEverythingElse) {
     ASSERT_TRUE(WriteFileBytes(folder + "\\KeySet.ini", keySet));
 
     ASSERT_TRUE(UninstallQuietly());
-    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"KeySet.ini"});
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"KeySet.ini"});
     EXPECT_EQ(ReadFileBytes(folder + "\\KeySet.ini"), keySet);
     EXPECT_FALSE(FileExists(StartMenuShortcut()));
     EXPECT_FALSE(FileExists(DesktopShortcut()));
@@ -41,12 +42,12 @@ TEST_F(UninstallTest, WithoutAKeySetLeavesNoFolder) {
 TEST_F(UninstallTest, WhileTheProgramRunsNeitherUninstallerNorInstallerChangesAnything) {
     ASSERT_TRUE(Install(SetupExe()));
     const std::string folder = DefaultInstallFolder();
-    const auto entriesBefore = FolderEntries(folder);
+    const auto entriesBefore = NamesIn(folder);
     InstalledKeyrunner& keyrunner = StartFromShortcut(StartMenuShortcut());
     ASSERT_TRUE(keyrunner.window) << "no main window";
 
     ASSERT_TRUE(UninstallQuietly());
-    EXPECT_EQ(FolderEntries(folder), entriesBefore);
+    EXPECT_EQ(NamesIn(folder), entriesBefore);
     EXPECT_TRUE(FileExists(StartMenuShortcut()));
     EXPECT_TRUE(UserKeyExists(kUninstallKey));
 

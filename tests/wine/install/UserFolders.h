@@ -1,9 +1,8 @@
 #pragma once
-// The current user's shell folders, where a per-user installer puts things, and plain
-// folder listings.
+// The current user's shell folders, where a per-user installer puts things, and whether
+// a folder is there.
 
 #include <string>
-#include <vector>
 
 namespace install {
 
@@ -13,7 +12,5 @@ std::string StartMenuProgramsFolder();
 std::string DesktopFolder();
 
 bool FolderExists(const std::string& folder);
-// The names in the folder, sorted byte by byte; empty when it does not exist.
-std::vector<std::string> FolderEntries(const std::string& folder);
 
 }  // namespace install

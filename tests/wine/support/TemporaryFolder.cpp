@@ -54,9 +54,11 @@ TemporaryFolder::TemporaryFolder() {
 
 TemporaryFolder::~TemporaryFolder() { RemoveTree(m_path); }
 
-std::vector<std::string> TemporaryFolder::Names() const {
+std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    ForEachEntry(m_path, [&names](const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
+    ForEachEntry(folder, [&names](const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::vector<std::string> TemporaryFolder::Names() const { return NamesIn(m_path); }

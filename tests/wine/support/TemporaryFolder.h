@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The names of what a folder holds, sorted; none when it cannot be listed.
+std::vector<std::string> NamesIn(const std::string& folder);
+
 class TemporaryFolder {
 public:
     // Throws when no folder can be made.
