@@ -1,9 +1,7 @@
-// Entry editing of the main dialog: key capture, program choice, Add, Delete, Save, Hide,
-// and the dispatch of the hotkey message.
-#include "catalogue/FailureTexts.h"
+// Editing the bindings: the program choice, the key capture, Add, and Delete by a
+// double-click in the list.
 #include "catalogue/HotKeyCatalogue.h"
 #include "catalogue/KeyNames.h"
-#include "catalogue/KeySetFile.h"
 #include "catalogue/ListLine.h"
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
@@ -90,52 +88,4 @@ void CHotKeyDlg::OnListDblClk() {
     m_platform.UnregisterGlobalHotKey(GetSafeHwnd(), item.nId);
     g_hotKeyList.RemoveAt(static_cast<std::size_t>(selected));
     SaveKeySet();
-}
-
-void CHotKeyDlg::OnSave() { SaveKeySet(); }
-
-void CHotKeyDlg::OnHide() { ShowWindow(win::kSwHide); }
-
-std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t lParam) {
-    const auto id = static_cast<std::int32_t>(wParam);
-    const auto virtualKey = static_cast<unsigned>((lParam >> 16) & 0xFFFF);
-    if (!m_heldHotKeys.TakePress(id, virtualKey)) return 0;
-    m_platform.StartWindowTimer(GetSafeHwnd(), kHeldKeyTimer, HeldHotKeys::kPollMilliseconds);
-    // Other hotkeys keep working while a box is open: its loop dispatches them.
-    for (const FailedOpen& failed : DispatchHotKey(m_platform, GetSafeHwnd(), g_hotKeyList, id))
-        AfxMessageBox(CannotOpenText(failed.path, m_platform.SystemErrorText(failed.error)));
-    return 0;
-}
-
-void CHotKeyDlg::OnTimer(unsigned nIDEvent, std::intptr_t) {
-    if (nIDEvent == kHeldKeyTimer && !m_heldHotKeys.ForgetReleased(m_platform))
-        m_platform.StopWindowTimer(GetSafeHwnd(), kHeldKeyTimer);
-}
-
-void CHotKeyDlg::LoadKeySet() {
-    std::vector<std::size_t> inexactPaths;
-    const std::vector<HotKeyItem> entries =
-        ReadKeySetFile(m_platform, m_platform, m_strKeySetPath, &inexactPaths);
-    // Drawn once when all lines are in, not once per line.
-    m_platform.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
-    for (const HotKeyItem& item : entries) {
-        m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
-        g_hotKeyList.AddTail(item);
-    }
-    m_platform.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
-    const auto unregistered = RegisterLoadedBindings(m_platform, GetSafeHwnd(), entries, inexactPaths);
-    m_strUnregistered = unregistered.empty() ? std::string() : UnregisteredBindingsText(unregistered);
-}
-
-void CHotKeyDlg::OnReportUnregistered() {
-    const std::string report = std::move(m_strUnregistered);
-    m_strUnregistered.clear();
-    if (!report.empty()) AfxMessageBox(report);
-}
-
-void CHotKeyDlg::SaveKeySet() {
-    if (SaveKeySetFile(m_platform, m_platform, m_strKeySetPath, g_hotKeyList))
-        AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
-    else
-        AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");
 }

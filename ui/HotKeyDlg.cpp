@@ -1,3 +1,5 @@
+// Start-up and the message map of the main dialog, with the about box, the minimised
+// window's icon, the ways of ending and a second start.
 #include "ui/HotKeyDlg.h"
 
 #include <iterator>
@@ -11,7 +13,7 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
     OnMessage<&CHotKeyDlg::OnSysCommand>(win::kWmSysCommand),
     OnMessage<&CHotKeyDlg::OnPaint>(win::kWmPaint),
     OnMessage<&CHotKeyDlg::OnQueryDragIcon>(win::kWmQueryDragIcon),
-    OnCommand<&CHotKeyDlg::AddTrayIcon>(1000),
+    OnCommand<&CHotKeyDlg::AddTrayIcon>(ID_ADD_TRAY_ICON),
     OnCommand<&CHotKeyDlg::OnHide>(IDC_BTN_HIDE),
     OnCommand<&CHotKeyDlg::OnSelectProgram>(IDC_BTN_SELECT),
     OnCommand<&CHotKeyDlg::OnAdd>(IDC_BTN_ADD),

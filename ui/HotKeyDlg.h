@@ -1,7 +1,7 @@
 #pragma once
 // The main dialog: the list of bindings, the editing of a new one, the notification-area
 // icon, the two ways of ending, and the logon start entry. Every handler is reached through
-// the message map in HotKeyDlg.cpp.
+// the message map in HotKeyDlg.cpp; each flow's handlers live in the file named below.
 
 #include <cstdint>
 #include <string>
@@ -23,45 +23,59 @@ public:
     explicit CHotKeyDlg(CWinApp& app, CDialog* parent = nullptr);
     ~CHotKeyDlg() override;
 
+    // EntryEditing.cpp: the key box takes the function key pressed in it.
     bool PreTranslateMessage(const QueuedMessage& message) override;
 
-    // The key set file (catalogue/KeySetFile.h does the reading and writing). The load
-    // keeps the text that names the bindings it could not register, for the report.
+    // KeySetLoadAndSave.cpp. The load keeps the text that names the bindings it could not
+    // register, for the report (catalogue/KeySetFile.h does the reading and writing).
     void LoadKeySet();
     void SaveKeySet();
 
-    // Asks "确定退出吗?"; on Yes removes the icon and ends the process with status 0.
+    // HotKeyDlg.cpp: asks "确定退出吗?"; on Yes removes the icon and ends the process with
+    // status 0.
     void ConfirmExit();
 
-    // Adds the notification-area icon; its result is not looked at.
+    // TrayIcon.cpp: adds the notification-area icon; its result is not looked at.
     void AddTrayIcon();
 
 protected:
+    // Handlers, bound by the message map.
+
+    // HotKeyDlg.cpp: start-up, the message map, the about box, the minimised window's
+    // icon, the ways of ending, a second start.
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange& exchange) override;
     bool OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                   std::intptr_t& result) override;
-
-    // Handlers, bound by the message map.
-    std::intptr_t OnTrayNotify(std::uintptr_t wParam, std::intptr_t lParam);
     void OnSysCommand(unsigned nID, std::intptr_t lParam);
     void OnPaint();
     IconHandle OnQueryDragIcon();
-    void OnHide();
-    void OnSelectProgram();
-    void OnAdd();
-    void OnSave();
-    void OnListDblClk();
+    void OnExit();
+    void OnSecondStart();
+
+    // HotKeyOpensFile.cpp: a hotkey opens its file, once while the key is held.
     std::intptr_t OnHotKey(std::uintptr_t wParam, std::intptr_t lParam);
     void OnTimer(unsigned nIDEvent, std::intptr_t lParam);
+
+    // KeySetLoadAndSave.cpp: the start-up report and "保存".
     void OnReportUnregistered();
-    void OnExit();
+    void OnSave();
+
+    // EntryEditing.cpp: the program choice, Add, Delete.
+    void DoDataExchange(CDataExchange& exchange) override;
+    void OnSelectProgram();
+    void OnAdd();
+    void OnListDblClk();
+
+    // TrayIcon.cpp: the icon, hiding to it and showing from it.
+    std::intptr_t OnTrayNotify(std::uintptr_t wParam, std::intptr_t lParam);
+    void OnHide();
     void OnDestroy();
-    void OnAutoRun();
     void OnTaskbarCreated();
-    void OnSecondStart();
     // WM_DPICHANGED: the new DPI in the low word (x) and the high word (y).
     void OnDpiChanged(unsigned dpis, std::intptr_t suggestedRect);
+
+    // AutoRunButton.cpp: "设置成开机启动".
+    void OnAutoRun();
 
 public:
     IconHandle m_hIcon;

@@ -1,4 +1,6 @@
-// The notification-area icon of the main dialog.
+// The notification-area icon: added at start-up and again when Explorer comes back,
+// redrawn when the scale changes; "隐藏" hides the window to it, a left click shows it
+// again, a right click asks to end.
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
@@ -33,6 +35,8 @@ void CHotKeyDlg::OnDpiChanged(unsigned dpis, std::intptr_t) {
     m_platform.ModifyNotifyIcon(TrayIconAt(dpis & 0xFFFF));
     Default();
 }
+
+void CHotKeyDlg::OnHide() { ShowWindow(win::kSwHide); }
 
 std::intptr_t CHotKeyDlg::OnTrayNotify(std::uintptr_t, std::intptr_t lParam) {
     switch (static_cast<unsigned>(lParam)) {

@@ -15,6 +15,9 @@
 // System-menu command; its low four bits are clear, as system commands require.
 #define IDM_ABOUTBOX 0x0010
 
+// The command that adds the notification-area icon again; no control sends it.
+#define ID_ADD_TRAY_ICON 1000
+
 // Controls of the main dialog.
 #define IDC_BTN_HIDE 1002
 #define IDC_LIST_KEYS 1003

@@ -279,7 +279,7 @@ TEST_F(MainWindow, IconIsAddedAgainWhenTheTaskbarComesBackOrOnCommand1000) {
     sim.Send(window, SimPlatform::kTaskbarCreated);
     EXPECT_EQ(sim.trayIcons.size(), 1u);
     EXPECT_EQ(sim.trayAdds.size(), 2u);
-    sim.Click(window, 1000);
+    sim.Click(window, ID_ADD_TRAY_ICON);
     EXPECT_EQ(sim.trayAdds.size(), 3u);
     EXPECT_EQ(sim.trayAdds.back().window, window);
     EXPECT_EQ(sim.trayAdds.back().id, 135u);
