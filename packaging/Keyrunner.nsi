@@ -26,6 +26,7 @@ AllowSkipFiles off
 !define KR_PUBLISHER "Keyrunner 开发组"
 !define KR_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Keyrunner"
 !define KR_LINK_NAME "Keyrunner.lnk"
+!define KR_RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 
 Name "Keyrunner"
 Caption "Keyrunner ${KR_VERSION} 安装"
@@ -155,6 +156,28 @@ FunctionEnd
   !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "$(KrDesktopDescription)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
+; The logon entry that the program writes for this user where the machine's is refused:
+; removed when it starts this copy ("<folder>\Keyrunner.exe" quoted, then a blank or
+; nothing), kept when it starts another. Paths compare without regard to case, as Windows
+; names files. A machine-wide entry needs an administrator and stays.
+Function un.RemoveLogonEntry
+  ClearErrors
+  ReadRegStr $0 HKCU "${KR_RUN_KEY}" "Keyrunner"
+  ${If} ${Errors}
+    Return
+  ${EndIf}
+  StrCpy $1 '"$INSTDIR\${KR_EXE}"'
+  StrLen $2 $1
+  StrCpy $3 $0 $2
+  StrCpy $4 $0 1 $2
+  ${If} $3 == $1
+    ${If} $4 == ""
+    ${OrIf} $4 == " "
+      DeleteRegValue HKCU "${KR_RUN_KEY}" "Keyrunner"
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 ; Removes only what the installer put there, by name: KeySet.ini (the user's bindings)
 ; stays, and so does the folder if anything else is in it.
 Section "Uninstall"
@@ -165,6 +188,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${KR_LINK_NAME}"
   Delete "$DESKTOP\${KR_LINK_NAME}"
   DeleteRegKey HKCU "${KR_UNINSTALL_KEY}"
+  Call un.RemoveLogonEntry
   Delete "$INSTDIR\${KR_UNINSTALLER}"
   RMDir "$INSTDIR"
 SectionEnd

@@ -6,19 +6,31 @@
 #include "system/StartDirectory.h"
 
 namespace {
+
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kValueName = "Keyrunner";
-}  // namespace
 
-LogonEntryOutcome AddLogonEntry(ProcessAndRegistry& process, const LeadBytes& lead) {
-    const auto command = LogonCommand(process, lead);
-    if (!command) return LogonEntryOutcome::NoCommand;
+bool WriteRunValue(ProcessAndRegistry& process, RegistryRoot root, const std::string& command) {
     RegistryKey key = 0;
-    if (process.CreateMachineKey(kRunKey, key) != win::kErrorSuccess)
-        return LogonEntryOutcome::KeyRefused;
-    std::string data = *command;
+    if (process.CreateRegistryKey(root, kRunKey, key) != win::kErrorSuccess) return false;
+    std::string data = command;
     data += '\0';   // REG_SZ data counts its terminating zero
     const long set = process.SetStringValue(key, kValueName, data);
     process.CloseRegistryKey(key);
-    return set == win::kErrorSuccess ? LogonEntryOutcome::Added : LogonEntryOutcome::ValueRefused;
+    return set == win::kErrorSuccess;
+}
+
+}  // namespace
+
+bool FitsRunKey(std::u16string_view command) { return command.size() <= kMaxRunCommand; }
+
+LogonEntryOutcome AddLogonEntry(ProcessAndRegistry& process, const AnsiCodePage& codePage) {
+    const auto command = LogonCommand(process, codePage.LeadByteTable());
+    if (!command) return LogonEntryOutcome::NoCommand;
+    if (!FitsRunKey(codePage.Utf16FromAnsi(*command))) return LogonEntryOutcome::CommandTooLong;
+    if (WriteRunValue(process, RegistryRoot::LocalMachine, *command))
+        return LogonEntryOutcome::AddedForEveryUser;
+    if (WriteRunValue(process, RegistryRoot::CurrentUser, *command))
+        return LogonEntryOutcome::AddedForThisUser;
+    return LogonEntryOutcome::Refused;
 }

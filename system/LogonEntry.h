@@ -1,16 +1,27 @@
 #pragma once
-// The logon start entry: the value "Keyrunner" under HKEY_LOCAL_MACHINE's Run key, holding
-// the command LogonCommand gives.
+// The logon start entry: the value "Keyrunner" under the Run key, holding the command
+// LogonCommand gives. HKEY_LOCAL_MACHINE's starts the program for every user; where that is
+// refused (a standard user, an administrator under UAC), HKEY_CURRENT_USER's starts it at
+// this user's logon.
 
-#include "platform/LeadBytes.h"
+#include <cstddef>
+#include <string_view>
+
+#include "platform/AnsiCodePage.h"
 #include "platform/ProcessAndRegistry.h"
 
 enum class LogonEntryOutcome {
-    Added,
-    NoCommand,       // the executable's path or the current directory cannot be had
-    KeyRefused,      // the Run key cannot be opened or created
-    ValueRefused,    // the value cannot be set
+    AddedForEveryUser,   // under HKEY_LOCAL_MACHINE
+    AddedForThisUser,    // under HKEY_CURRENT_USER, the machine's key refused
+    NoCommand,           // the executable's path or the current directory cannot be had
+    CommandTooLong,      // Windows would not run it at logon; nothing is written
+    Refused,             // neither key can be written
 };
 
-// Writes the entry, replacing one that is there; the key is closed again before it returns.
-LogonEntryOutcome AddLogonEntry(ProcessAndRegistry& process, const LeadBytes& lead);
+// The most characters (UTF-16 units) of a command that Windows runs from a Run key.
+inline constexpr std::size_t kMaxRunCommand = 260;
+bool FitsRunKey(std::u16string_view command);
+
+// Writes the entry, replacing one that is there; every key opened is closed again before
+// it returns.
+LogonEntryOutcome AddLogonEntry(ProcessAndRegistry& process, const AnsiCodePage& codePage);

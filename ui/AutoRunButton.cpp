@@ -3,7 +3,8 @@
 #include "ui/HotKeyDlg.h"
 
 void CHotKeyDlg::OnAutoRun() {
-    const LogonEntryOutcome outcome = AddLogonEntry(m_platform, m_platform.LeadByteTable());
-    AfxMessageBox(outcome == LogonEntryOutcome::Added ? "恭喜你,添加成功"
-                                                      : "添加失败，可能是权限问题！");
+    const LogonEntryOutcome outcome = AddLogonEntry(m_platform, m_platform);
+    const bool added = outcome == LogonEntryOutcome::AddedForEveryUser ||
+                       outcome == LogonEntryOutcome::AddedForThisUser;
+    AfxMessageBox(added ? "恭喜你,添加成功" : "添加失败，可能是权限问题！");
 }

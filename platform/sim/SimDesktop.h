@@ -26,6 +26,14 @@ struct SimRegistryValue {
     std::string data;    // the bytes as set, terminator included
 };
 
+// One root of the registry: key path (as given) -> value name -> value, and what the user
+// may do there.
+struct SimRegistryHive {
+    std::map<std::string, std::map<std::string, SimRegistryValue>> keys;
+    bool denyKeyCreate = false;   // the key cannot be opened or created
+    bool denyValueSet = false;    // it opens for reading only: a standard user's HKLM
+};
+
 class SimDesktop {
 public:
     // Hotkeys. A combination (modifiers without MOD_NOREPEAT, key) is held at most once.
@@ -51,12 +59,14 @@ public:
     // The next replace is cut short: its process is killed halfway through the write.
     bool killInNextSave = false;
 
-    // Registry under HKEY_LOCAL_MACHINE: key path (as given) -> value name -> value.
-    std::map<std::string, std::map<std::string, SimRegistryValue>> registry;
-    bool denyKeyCreate = false;
-    bool denyValueSet = false;
+    // The registry: HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER, and the keys open in them.
+    SimRegistryHive machineRegistry;
+    SimRegistryHive userRegistry;
+    SimRegistryHive& Hive(RegistryRoot root) {
+        return root == RegistryRoot::LocalMachine ? machineRegistry : userRegistry;
+    }
     std::set<RegistryKey> openKeys;
-    std::map<RegistryKey, std::string> keyPaths;
+    std::map<RegistryKey, std::pair<RegistryRoot, std::string>> keyPaths;
     RegistryKey nextKey = 0x100;
 
     WindowHandle NewWindowHandle() { return m_nextWindow += 4; }

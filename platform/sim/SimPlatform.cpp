@@ -465,20 +465,24 @@ bool SimPlatform::ClaimOneCopyPerSession() {
     return true;
 }
 
-long SimPlatform::CreateMachineKey(const std::string& subKey, RegistryKey& key) {
-    if (desktop.denyKeyCreate) return win::kErrorAccessDenied;
-    desktop.registry[subKey];
+long SimPlatform::CreateRegistryKey(RegistryRoot root, const std::string& subKey,
+                                    RegistryKey& key) {
+    SimRegistryHive& hive = desktop.Hive(root);
+    if (hive.denyKeyCreate) return win::kErrorAccessDenied;
+    hive.keys[subKey];
     key = desktop.nextKey++;
     desktop.openKeys.insert(key);
-    desktop.keyPaths[key] = subKey;
+    desktop.keyPaths[key] = {root, subKey};
     return win::kErrorSuccess;
 }
 
 long SimPlatform::SetStringValue(RegistryKey key, const std::string& name,
                                  const std::string& dataWithTerminator) {
     if (!desktop.openKeys.count(key)) return 6;   // ERROR_INVALID_HANDLE
-    if (desktop.denyValueSet) return win::kErrorAccessDenied;
-    desktop.registry[desktop.keyPaths[key]][name] = {1, dataWithTerminator};
+    const auto& [root, path] = desktop.keyPaths[key];
+    SimRegistryHive& hive = desktop.Hive(root);
+    if (hive.denyValueSet) return win::kErrorAccessDenied;
+    hive.keys[path][name] = {1, dataWithTerminator};
     return win::kErrorSuccess;
 }
 

@@ -221,7 +221,8 @@ public:
     std::string CommandLineArguments() override { return commandLine; }
     [[noreturn]] void ExitProcessNow(int status) override;
     bool ClaimOneCopyPerSession() override;
-    long CreateMachineKey(const std::string& subKey, RegistryKey& key) override;
+    long CreateRegistryKey(RegistryRoot root, const std::string& subKey,
+                           RegistryKey& key) override;
     long SetStringValue(RegistryKey key, const std::string& name,
                         const std::string& dataWithTerminator) override;
     void CloseRegistryKey(RegistryKey key) override;

@@ -2,9 +2,11 @@
 
 #include "platform/win32/WindowsApi.h"
 
-long Win32Platform::CreateMachineKey(const std::string& subKey, RegistryKey& key) {
+long Win32Platform::CreateRegistryKey(RegistryRoot root, const std::string& subKey,
+                                      RegistryKey& key) {
     HKEY opened = nullptr;
-    const LONG status = RegCreateKeyA(HKEY_LOCAL_MACHINE, subKey.c_str(), &opened);
+    const HKEY rootKey = root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    const LONG status = RegCreateKeyA(rootKey, subKey.c_str(), &opened);
     key = status == ERROR_SUCCESS ? reinterpret_cast<RegistryKey>(opened) : 0;
     return status;
 }

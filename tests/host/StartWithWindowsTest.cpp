@@ -23,11 +23,22 @@ protected:
         EXPECT_TRUE(desktop.openKeys.empty()) << "the key is closed on every path";
         return texts.empty() ? "" : texts[0];
     }
-    const SimRegistryValue* Value() {
-        const auto key = desktop.registry.find(kRunKey);
-        if (key == desktop.registry.end()) return nullptr;
+    const SimRegistryValue* Value(RegistryRoot root = RegistryRoot::LocalMachine) {
+        const auto& keys = desktop.Hive(root).keys;
+        const auto key = keys.find(kRunKey);
+        if (key == keys.end()) return nullptr;
         const auto value = key->second.find("Keyrunner");
         return value == key->second.end() ? nullptr : &value->second;
+    }
+    // The command the value holds, without its terminating zero.
+    std::string Command(RegistryRoot root) {
+        const SimRegistryValue* value = Value(root);
+        if (!value || value->data.empty() || value->data.back() != '\0') return {};
+        return value->data.substr(0, value->data.size() - 1);
+    }
+    void ExpectNoValueAnywhere() {
+        EXPECT_EQ(Value(RegistryRoot::LocalMachine), nullptr);
+        EXPECT_EQ(Value(RegistryRoot::CurrentUser), nullptr);
     }
 };
 
@@ -54,6 +65,7 @@ TEST_F(StartWithWindows, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->type, 1u) << "REG_SZ";
         EXPECT_EQ(value->data, c.data + std::string(1, '\0')) << "the terminating zero is counted";
+        EXPECT_EQ(Value(RegistryRoot::CurrentUser), nullptr) << "written for every user, not again";
     }
 }
 
@@ -63,21 +75,107 @@ TEST_F(StartWithWindows, ASecondClickWritesTheSameValueAgain) {
     const std::string first = Value()->data;
     EXPECT_EQ(ClickAutoRun(), kAdded);
     EXPECT_EQ(Value()->data, first);
-    EXPECT_EQ(desktop.registry[kRunKey].size(), 1u);
+    EXPECT_EQ(desktop.machineRegistry.keys[kRunKey].size(), 1u);
 }
 
-TEST_F(StartWithWindows, RefusalsAreReportedAndSetNothing) {
+// A standard user, and an administrator under UAC, may not write the machine's Run key:
+// the entry then goes to the user's own, which starts the program at this user's logon.
+TEST_F(StartWithWindows, WhereTheMachineKeyIsRefusedTheUsersKeyTakesTheSameCommand) {
+    const struct {
+        const char* refusal;
+        bool denyCreate;
+        bool denySet;
+    } cases[] = {{"the key", true, false}, {"the value", false, true}, {"both", true, true}};
+    Open();
+    sim.currentDirectory = "D:\\My Keys";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        desktop.machineRegistry = {};
+        desktop.userRegistry = {};
+        desktop.machineRegistry.denyKeyCreate = c.denyCreate;
+        desktop.machineRegistry.denyValueSet = c.denySet;
+        EXPECT_EQ(ClickAutoRun(), kAdded);
+        EXPECT_EQ(Value(RegistryRoot::LocalMachine), nullptr);
+        const SimRegistryValue* value = Value(RegistryRoot::CurrentUser);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->type, 1u) << "REG_SZ";
+        EXPECT_EQ(value->data, std::string("\"C:\\Tools\\Keyrunner.exe\" \"D:\\My Keys\"") + '\0');
+    }
+}
+
+TEST_F(StartWithWindows, RefusedInBothKeysNothingIsWritten) {
     const struct {
         bool denyCreate;
         bool denySet;
-    } cases[] = {{true, false}, {false, true}, {true, true}};
+    } refusals[] = {{true, false}, {false, true}, {true, true}};
+    Open();
+    for (const auto& machine : refusals) {
+        for (const auto& user : refusals) {
+            desktop.machineRegistry = {};
+            desktop.userRegistry = {};
+            desktop.machineRegistry.denyKeyCreate = machine.denyCreate;
+            desktop.machineRegistry.denyValueSet = machine.denySet;
+            desktop.userRegistry.denyKeyCreate = user.denyCreate;
+            desktop.userRegistry.denyValueSet = user.denySet;
+            EXPECT_EQ(ClickAutoRun(), kRefused);
+            ExpectNoValueAnywhere();
+        }
+    }
+}
+
+// Windows starts no Run entry whose command is longer than 260 characters; characters, not
+// bytes: a Chinese folder's path takes two bytes a character.
+TEST_F(StartWithWindows, ACommandOfMoreThan260CharactersIsRefused) {
+    const std::string program = "\"C:\\Tools\\Keyrunner.exe\" ";
+    const auto folderOfLength = [](std::size_t characters, const std::string& character) {
+        std::string folder = "D:\\";
+        for (std::size_t i = 3; i < characters; ++i) folder += character;
+        return folder;
+    };
+    const struct {
+        std::size_t commandCharacters;
+        const char* character;
+        bool written;
+    } cases[] = {
+        {260, "a", true},
+        {261, "a", false},
+        {260, "键", true},
+        {261, "键", false},
+        {600, "a", false},
+    };
     Open();
     for (const auto& c : cases) {
-        desktop.registry.clear();
-        desktop.denyKeyCreate = c.denyCreate;
-        desktop.denyValueSet = c.denySet;
-        EXPECT_EQ(ClickAutoRun(), kRefused);
-        EXPECT_EQ(Value(), nullptr);
+        SCOPED_TRACE(std::to_string(c.commandCharacters) + " " + c.character);
+        desktop.machineRegistry = {};
+        desktop.userRegistry = {};
+        desktop.machineRegistry.denyValueSet = true;
+        sim.currentDirectory = folderOfLength(c.commandCharacters - program.size() - 2, c.character);
+        EXPECT_EQ(ClickAutoRun(), c.written ? kAdded : kRefused);
+        if (c.written) {
+            EXPECT_EQ(Command(RegistryRoot::CurrentUser), program + "\"" + sim.currentDirectory + "\"");
+        } else {
+            ExpectNoValueAnywhere();
+        }
+    }
+}
+
+// What Windows runs at logon: the program, and as its one argument the folder of the key
+// set, which the program makes its current directory.
+TEST_F(StartWithWindows, TheWrittenCommandParsesBackToTheProgramAndItsFolder) {
+    const char* directories[] = {"D:\\", "D:\\My Keys", "E:\\文件夹", "F:\\a\"b",
+                                 "D:\\\x81\x5C", "\\\\server\\share\\"};
+    Open();
+    desktop.machineRegistry.denyValueSet = true;
+    sim.moduleFileName = "C:\\Program Files\\热键\\Keyrunner.exe";
+    for (const char* directory : directories) {
+        SCOPED_TRACE(directory);
+        sim.currentDirectory = directory;
+        EXPECT_EQ(ClickAutoRun(), kAdded);
+        const std::string command = Command(RegistryRoot::CurrentUser);
+        const std::string program = "\"C:\\Program Files\\热键\\Keyrunner.exe\"";
+        ASSERT_EQ(command.rfind(program + " ", 0), 0u) << command;
+        EXPECT_EQ(SplitArguments(command.substr(program.size()), kCodePage936),
+                  std::vector<std::string>{directory});
     }
 }
 
@@ -85,7 +183,7 @@ TEST_F(StartWithWindows, NoProgramPathIsARefusal) {
     Open();
     sim.moduleFileName.clear();
     EXPECT_EQ(ClickAutoRun(), kRefused);
-    EXPECT_EQ(Value(), nullptr);
+    ExpectNoValueAnywhere();
 }
 
 TEST(CommandLine, QuotedArgumentsSplitBackToTheSameText) {

@@ -481,24 +481,33 @@ TEST_F(Win32PlatformTest, StringResourcesComeWhole) {
     EXPECT_EQ(platform.LoadIconResource(4711), 0u);
 }
 
-TEST_F(Win32PlatformTest, MachineKeyTakesTheStringWithItsTerminator) {
+TEST_F(Win32PlatformTest, EitherRootsKeyTakesTheStringWithItsTerminator) {
+    const struct {
+        RegistryRoot root;
+        HKEY hkey;
+    } roots[] = {{RegistryRoot::LocalMachine, HKEY_LOCAL_MACHINE},
+                 {RegistryRoot::CurrentUser, HKEY_CURRENT_USER}};
     const std::string subKey = "SOFTWARE\\KeyrunnerWineTest";
     const std::string data = std::string("C:\\工具\\Keyrunner.exe") + '\0';
-    RegistryKey key = 0;
-    ASSERT_EQ(platform.CreateMachineKey(subKey, key), ERROR_SUCCESS);
-    EXPECT_EQ(platform.SetStringValue(key, "Keyrunner", data), ERROR_SUCCESS);
-    platform.CloseRegistryKey(key);
+    for (const auto& r : roots) {
+        SCOPED_TRACE(r.root == RegistryRoot::LocalMachine ? "HKLM" : "HKCU");
+        RegistryKey key = 0;
+        ASSERT_EQ(platform.CreateRegistryKey(r.root, subKey, key), ERROR_SUCCESS);
+        EXPECT_EQ(platform.SetStringValue(key, "Keyrunner", data), ERROR_SUCCESS);
+        platform.CloseRegistryKey(key);
 
-    HKEY opened = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_READ, &opened), ERROR_SUCCESS);
-    char stored[64] = {};
-    DWORD type = 0, size = sizeof stored;
-    EXPECT_EQ(RegQueryValueExA(opened, "Keyrunner", nullptr, &type, reinterpret_cast<BYTE*>(stored), &size),
-              ERROR_SUCCESS);
-    RegCloseKey(opened);
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, subKey.c_str());
-    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
-    EXPECT_EQ(std::string(stored, size), data);
+        HKEY opened = nullptr;
+        ASSERT_EQ(RegOpenKeyExA(r.hkey, subKey.c_str(), 0, KEY_READ, &opened), ERROR_SUCCESS);
+        char stored[64] = {};
+        DWORD type = 0, size = sizeof stored;
+        EXPECT_EQ(RegQueryValueExA(opened, "Keyrunner", nullptr, &type,
+                                   reinterpret_cast<BYTE*>(stored), &size),
+                  ERROR_SUCCESS);
+        RegCloseKey(opened);
+        RegDeleteKeyA(r.hkey, subKey.c_str());
+        EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(std::string(stored, size), data);
+    }
 }
 
 TEST_F(Win32PlatformTest, CodePageConversionIsThatOfTheSystem) {

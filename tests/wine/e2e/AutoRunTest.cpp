@@ -1,5 +1,7 @@
 // "设置成开机启动": the logon start entry names the running program and the directory it
-// was started in, and a start the way the entry says finds the key set saved there.
+// was started in, and a start the way the entry says finds the key set saved there. Where
+// the machine's Run key refuses the write, as Windows' does for a standard user, the entry
+// goes to the user's.
 #include "KeyrunnerFixture.h"
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
@@ -8,74 +10,169 @@
 #include "TestPrograms.h"
 #include "UserActions.h"
 #include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WideText.h"
 #include "ui/resource.h"
 
 namespace e2e {
 namespace {
 
 constexpr const char* kValueName = "Keyrunner";
+constexpr const char* kAdded = "恭喜你,添加成功";
+constexpr const char* kRefused = "添加失败，可能是权限问题！";
 
 class AutoRunTest : public KeyrunnerTest {
 protected:
-    void SetUp() override { DeleteMachineValue(kRunKey, kValueName); }
+    void SetUp() override { DeleteValues(); }
     void TearDown() override {
         KeyrunnerTest::TearDown();
-        DeleteMachineValue(kRunKey, kValueName);
+        DeleteValues();
+    }
+    static void DeleteValues() {
+        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
+        DeleteRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName);
     }
 
-    // Clicks the button in a copy started in `directory`, answers the box, ends the copy
-    // and gives the value written.
-    std::optional<RegistryString> EnterLogonStart(const std::string& directory) {
+    // Clicks the button in a copy started in `directory`, waits for the box with `text`,
+    // answers it and ends the copy.
+    void ClickAutoRunIn(const std::string& directory, const std::string& text) {
         RunningKeyrunner& keyrunner = StartKeyrunner(directory);
-        if (!keyrunner.window) {
-            ADD_FAILURE() << "no main window";
-            return std::nullopt;
-        }
-        const auto done = PressAndWaitForBox(keyrunner.process.id(), keyrunner.window,
-                                             IDC_BTN_AUTORUN, "恭喜你,添加成功");
-        if (!done) {
-            ADD_FAILURE() << "no success box after 设置成开机启动";
-            return std::nullopt;
-        }
+        ASSERT_TRUE(keyrunner.window) << "no main window";
+        const auto done =
+            PressAndWaitForBox(keyrunner.process.id(), keyrunner.window, IDC_BTN_AUTORUN, text);
+        ASSERT_TRUE(done) << "no box \"" << text << "\" after 设置成开机启动";
         EXPECT_EQ(done->caption, "Keyrunner");
         EXPECT_TRUE(AnswerAndWait(*done, IDOK));
         keyrunner.window.SystemCommand(SC_CLOSE);
         EXPECT_TRUE(keyrunner.process.WaitForExit());
-        return ReadMachineValue(kRunKey, kValueName);
+    }
+
+    // The value's data as the program writes it: the quoted program, then the quoted
+    // directory, and the terminating zero.
+    static std::string EntryFor(const std::string& directory) {
+        std::string expected = "\"";
+        expected.append(KeyrunnerExe()).append("\" \"").append(directory).append("\"");
+        expected.push_back('\0');
+        return expected;
+    }
+
+    // Started as Windows starts the entry at logon (its command line, from another
+    // directory), the program shows the key set of `marker`'s binding to F5, and Ctrl+F5
+    // runs it.
+    void ExpectLogonStartWorks(const RegistryString& value, const std::string& marker) {
+        TemporaryFolder logonDirectory;
+        const std::string commandLine(value.bytes.c_str());
+        AppProcess started = AppProcess::FromCommandLine(commandLine, logonDirectory.path());
+        MainWindow window = MainWindow::WaitFor(started.id());
+        ASSERT_TRUE(window) << "no main window when started as the entry says";
+        EXPECT_EQ(window.ListLines(), std::vector<std::string>{"文件：marker.exe   热键：F5"});
+
+        OtherProgram other;
+        ASSERT_TRUE(other.Activate());
+        PressKey(VK_F5, {VK_CONTROL});
+        EXPECT_TRUE(WaitForRuns(marker, 1)) << "the hotkey of the saved key set did not work";
+        window.SystemCommand(SC_CLOSE);
+        EXPECT_TRUE(started.WaitForExit());
+        EXPECT_FALSE(FileExists(logonDirectory.File("KeySet.ini")));
+    }
+
+    // A directory with blanks and characters of the code page, which must survive the
+    // quoting, holding a key set that binds F5 to a marker program; the marker's path.
+    std::string DirectoryWithKeySet(std::string& directory) {
+        directory = m_directory.File("我的 热键");
+        if (!CreateDirectoryA(directory.c_str(), nullptr)) ADD_FAILURE() << "cannot make " << directory;
+        const std::string marker = InstallMarker("marker.exe");
+        if (!WriteFileBytes(directory + "\\KeySet.ini", OneBindingKeySet("F5", marker, "marker.exe")))
+            ADD_FAILURE() << "cannot write the key set";
+        return marker;
     }
 };
 
 TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeySet) {
-    // Blanks and code page 936 characters in the directory, which must survive the quoting.
-    const std::string directory = m_directory.File("我的 热键");
-    ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
-    const std::string marker = InstallMarker("marker.exe");
-    ASSERT_TRUE(WriteFileBytes(directory + "\\KeySet.ini",
-                               OneBindingKeySet("F5", marker, "marker.exe")));
-
-    const auto value = EnterLogonStart(directory);
+    std::string directory;
+    const std::string marker = DirectoryWithKeySet(directory);
+    ClickAutoRunIn(directory, kAdded);
+    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
     ASSERT_TRUE(value) << "no value " << kValueName << " under HKLM\\" << kRunKey;
     EXPECT_EQ(value->type, static_cast<unsigned long>(REG_SZ));
-    std::string expected = "\"";
-    expected.append(KeyrunnerExe()).append("\" \"").append(directory).append("\"");
-    expected.push_back('\0');   // REG_SZ data with its terminating zero
-    EXPECT_EQ(value->bytes, expected);
+    EXPECT_EQ(value->bytes, EntryFor(directory));
+    EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName));
+    ExpectLogonStartWorks(*value, marker);
+}
 
-    // The start at logon: the entry's command line, from another directory.
-    TemporaryFolder logonDirectory;
-    const std::string commandLine(value->bytes.c_str());
-    AppProcess started = AppProcess::FromCommandLine(commandLine, logonDirectory.path());
-    MainWindow window = MainWindow::WaitFor(started.id());
-    ASSERT_TRUE(window) << "no main window when started as the entry says";
-    EXPECT_EQ(window.ListLines(), std::vector<std::string>{"文件：marker.exe   热键：F5"});
+// Wine lets everyone write HKEY_LOCAL_MACHINE; the key's security makes it refuse here as
+// Windows refuses a program started normally.
+TEST_F(AutoRunTest, RefusedForTheMachineTheEntryGoesToTheUserAndStartsWithTheSavedKeySet) {
+    std::string directory;
+    const std::string marker = DirectoryWithKeySet(directory);
+    {
+        KeyRefusingWrites machine(HKEY_LOCAL_MACHINE, kRunKey);
+        ASSERT_TRUE(machine);
+        ClickAutoRunIn(directory, kAdded);
+    }
+    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName));
+    const auto value = ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName);
+    ASSERT_TRUE(value) << "no value " << kValueName << " under HKCU\\" << kRunKey;
+    EXPECT_EQ(value->type, static_cast<unsigned long>(REG_SZ));
+    EXPECT_EQ(value->bytes, EntryFor(directory));
+    ExpectLogonStartWorks(*value, marker);
+}
 
-    OtherProgram other;
-    ASSERT_TRUE(other.Activate());
-    PressKey(VK_F5, {VK_CONTROL});
-    EXPECT_TRUE(WaitForRuns(marker, 1)) << "the hotkey of the saved key set did not work";
-    window.SystemCommand(SC_CLOSE);
-    EXPECT_TRUE(started.WaitForExit());
-    EXPECT_FALSE(FileExists(logonDirectory.File("KeySet.ini")));
+TEST_F(AutoRunTest, RefusedForTheMachineAndTheUserNothingIsWritten) {
+    {
+        KeyRefusingWrites machine(HKEY_LOCAL_MACHINE, kRunKey);
+        KeyRefusingWrites user(HKEY_CURRENT_USER, kRunKey);
+        ASSERT_TRUE(machine);
+        ASSERT_TRUE(user);
+        ClickAutoRunIn(m_directory.path(), kRefused);
+    }
+    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName));
+    EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName));
+}
+
+// Makes a folder under `base` (made too) whose path makes the entry's command exactly that
+// many characters long: the path's characters are counted, not its bytes. Empty when the
+// base is too long for it.
+std::string FolderMakingACommandOf(const std::string& base, size_t characters) {
+    const size_t quotedProgramAndBlank = WideFromAnsi(KeyrunnerExe()).size() + 3;
+    const size_t wanted = characters - quotedProgramAndBlank - 2;
+    std::string folder = base;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    size_t length = WideFromAnsi(folder).size();
+    while (length + 1 < wanted) {
+        // "\" and a name of at most 100 characters, leaving no remainder of one.
+        size_t name = std::min<size_t>(100, wanted - length - 1);
+        if (wanted - length - 1 - name == 1) --name;
+        folder += '\\';
+        folder.append(name, 'k');
+        CreateDirectoryA(folder.c_str(), nullptr);
+        length += 1 + name;
+    }
+    return length == wanted ? folder : std::string();
+}
+
+TEST_F(AutoRunTest, ACommandOfMoreThan260CharactersIsRefusedAndNothingWritten) {
+    const struct {
+        size_t characters;
+        bool written;
+    } cases[] = {{260, true}, {261, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.characters);
+        const std::string folder =
+            FolderMakingACommandOf(m_directory.File(std::to_string(c.characters)), c.characters);
+        ASSERT_FALSE(folder.empty());
+        const std::string entry = EntryFor(folder);
+        ASSERT_EQ(WideFromAnsi(entry).size(), c.characters + 1) << entry;
+        ClickAutoRunIn(folder, c.written ? kAdded : kRefused);
+        const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
+        if (c.written) {
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->bytes, entry);
+        } else {
+            EXPECT_FALSE(value);
+        }
+        EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName));
+        DeleteValues();
+    }
 }
 
 TEST_F(AutoRunTest, ADriveRootParsesBackToTheRoot) {
@@ -83,7 +180,8 @@ TEST_F(AutoRunTest, ADriveRootParsesBackToTheRoot) {
     ASSERT_GT(GetWindowsDirectoryA(windowsDirectory, MAX_PATH), 2u);
     const std::string root = std::string(windowsDirectory, 2) + "\\";
 
-    const auto value = EnterLogonStart(root);
+    ClickAutoRunIn(root, kAdded);
+    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
     ASSERT_TRUE(value);
     EXPECT_EQ(SplitCommandLine(value->bytes.c_str()),
               (std::vector<std::string>{KeyrunnerExe(), root}));

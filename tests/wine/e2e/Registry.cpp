@@ -1,14 +1,15 @@
 #include "Registry.h"
 
-#include "platform/win32/WindowsApi.h"
+#include <sddl.h>
+
 #include "tests/wine/support/WideText.h"
 
 namespace e2e {
 
-std::optional<RegistryString> ReadMachineValue(const std::string& key, const std::string& name) {
+std::optional<RegistryString> ReadRegistryValue(HKEY root, const std::string& key,
+                                                const std::string& name) {
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &opened) !=
-        ERROR_SUCCESS) {
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
         return std::nullopt;
     }
     RegistryString value;
@@ -28,13 +29,42 @@ std::optional<RegistryString> ReadMachineValue(const std::string& key, const std
     return result;
 }
 
-void DeleteMachineValue(const std::string& key, const std::string& name) {
+void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name) {
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_SET_VALUE, &opened) ==
-        ERROR_SUCCESS) {
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_SET_VALUE, &opened) == ERROR_SUCCESS) {
         RegDeleteValueA(opened, name.c_str());
         RegCloseKey(opened);
     }
+}
+
+KeyRefusingWrites::KeyRefusingWrites(HKEY root, const std::string& key) {
+    // The handle keeps the right to put the old security back, whatever the new one says.
+    if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, READ_CONTROL | WRITE_DAC, nullptr,
+                        &m_key, nullptr) != ERROR_SUCCESS) {
+        m_key = nullptr;
+        return;
+    }
+    DWORD size = 0;
+    RegGetKeySecurity(m_key, DACL_SECURITY_INFORMATION, nullptr, &size);
+    m_oldSecurity.resize(size);
+    if (size == 0 || RegGetKeySecurity(m_key, DACL_SECURITY_INFORMATION, m_oldSecurity.data(),
+                                       &size) != ERROR_SUCCESS) {
+        return;
+    }
+    PSECURITY_DESCRIPTOR readOnly = nullptr;
+    // Everyone: KEY_READ, nothing more.
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KR;;;WD)", SDDL_REVISION_1,
+                                                              &readOnly, nullptr)) {
+        return;
+    }
+    m_refusing = RegSetKeySecurity(m_key, DACL_SECURITY_INFORMATION, readOnly) == ERROR_SUCCESS;
+    LocalFree(readOnly);
+}
+
+KeyRefusingWrites::~KeyRefusingWrites() {
+    if (!m_key) return;
+    if (m_refusing) RegSetKeySecurity(m_key, DACL_SECURITY_INFORMATION, m_oldSecurity.data());
+    RegCloseKey(m_key);
 }
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) {

@@ -1,5 +1,8 @@
 #pragma once
-// The logon start entry as the registry holds it, read in the view a 32-bit program uses.
+// The logon start entry as the registry holds it, read in the view a 32-bit program uses,
+// under HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER.
+
+#include "platform/win32/WindowsApi.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +17,28 @@ struct RegistryString {
     std::string bytes;   // all the data bytes, the terminating zero included
 };
 
-std::optional<RegistryString> ReadMachineValue(const std::string& key, const std::string& name);
-void DeleteMachineValue(const std::string& key, const std::string& name);
+std::optional<RegistryString> ReadRegistryValue(HKEY root, const std::string& key,
+                                                const std::string& name);
+void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name);
+
+// While it lives, everyone may read the key (made when missing) and no one may write it:
+// RegCreateKey opens it for reading and setting a value is refused, as Windows does with
+// HKEY_LOCAL_MACHINE's Run key for a standard user. Its security is put back after.
+class KeyRefusingWrites {
+public:
+    KeyRefusingWrites(HKEY root, const std::string& key);
+    ~KeyRefusingWrites();
+    KeyRefusingWrites(const KeyRefusingWrites&) = delete;
+    KeyRefusingWrites& operator=(const KeyRefusingWrites&) = delete;
+
+    // False when the key's security could not be changed.
+    explicit operator bool() const { return m_refusing; }
+
+private:
+    HKEY m_key = nullptr;
+    std::vector<BYTE> m_oldSecurity;
+    bool m_refusing = false;
+};
 
 // The command line split as the C run time splits it (CommandLineToArgvW's rules).
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
