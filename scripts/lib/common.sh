@@ -19,6 +19,8 @@ KR_PACKAGES=(
     python3 locales
     nsis zip unzip
 )
+# What scripts/package needs of them: the Windows program built by GCC, the installer, the zip.
+KR_PACKAGING_PACKAGES=(g++-mingw-w64-i686 cmake make nsis zip python3)
 
 kr_log() { printf '==> %s\n' "$*" >&2; }
 kr_error() { printf 'error: %s\n' "$*" >&2; }
@@ -38,27 +40,41 @@ kr_is_installed() {
     [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
 }
 
-# Installs whatever of KR_PACKAGES is missing; touches apt only when something is.
-kr_install_missing() {
-    local missing=() package
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then
-        kr_log "adding the i386 architecture"
-        kr_as_root dpkg --add-architecture i386
-        missing+=("${KR_PACKAGES[@]}")
+# Installs whatever of the packages is missing; touches apt only when something is, and
+# the i386 architecture only for a package of it. Without root (or sudo) it names the
+# missing packages and stops.
+kr_install_packages() {
+    local missing=() package foreign=false
+    for package in "$@"; do
+        if [[ "$package" == *:i386 ]]; then foreign=true; fi
+    done
+    if $foreign && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        missing=("$@")
     else
-        for package in "${KR_PACKAGES[@]}"; do
+        for package in "$@"; do
             kr_is_installed "$package" || missing+=("$package")
         done
     fi
-    if [ "${#missing[@]}" -gt 0 ]; then
-        kr_log "installing: ${missing[*]}"
-        kr_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-        kr_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
-            --no-install-recommends "${missing[@]}" </dev/null
+    [ "${#missing[@]}" -gt 0 ] || return 0
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+        kr_die "missing Debian packages: ${missing[*]} (as root: apt-get install ${missing[*]})"
     fi
-    for package in "${KR_PACKAGES[@]}"; do
+    if $foreign && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        kr_log "adding the i386 architecture"
+        kr_as_root dpkg --add-architecture i386
+    fi
+    kr_log "installing: ${missing[*]}"
+    kr_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    kr_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+        --no-install-recommends "${missing[@]}" </dev/null
+    for package in "$@"; do
         kr_is_installed "$package" || kr_die "package $package did not install"
     done
+}
+
+# Everything the builds and the tests need, and the locales Wine runs in.
+kr_install_missing() {
+    kr_install_packages "${KR_PACKAGES[@]}"
     kr_ensure_locales
 }
 
