@@ -4,7 +4,7 @@
 // The application: its whole working life is the modal run of the main dialog.
 class CHotKeyApp : public CWinApp {
 public:
-    explicit CHotKeyApp(Platform& platform);
+    explicit CHotKeyApp(const Platform& platform);
     ~CHotKeyApp() override;
 
     // Runs the main dialog and returns FALSE, so the application ends with it. While

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/HotKeyShell.h"
+#include "platform/KeyState.h"
 
 class HeldHotKeys {
 public:
@@ -21,7 +21,7 @@ public:
     // repeat of a binding still noted as held.
     bool TakePress(std::int32_t id, unsigned virtualKey);
     // Forgets the bindings whose key is up; true while one is still held.
-    bool ForgetReleased(HotKeyShell& keys);
+    bool ForgetReleased(KeyState& keys);
 
 private:
     std::map<std::int32_t, unsigned> m_held;   // identifier -> virtual key

@@ -10,7 +10,7 @@ namespace {
 constexpr std::int32_t kFirstNewId = 1000;
 }
 
-bool RegisterBindingHotKey(HotKeyShell& hotKeys, WindowHandle window, std::int32_t id,
+bool RegisterBindingHotKey(HotKeys& hotKeys, WindowHandle window, std::int32_t id,
                            std::string_view keyName) {
     const auto virtualKey = KeyNameToVirtualKey(keyName);
     if (!virtualKey) return false;
@@ -18,7 +18,7 @@ bool RegisterBindingHotKey(HotKeyShell& hotKeys, WindowHandle window, std::int32
                                          *virtualKey);
 }
 
-std::vector<UnregisteredBinding> RegisterLoadedBindings(HotKeyShell& hotKeys, WindowHandle window,
+std::vector<UnregisteredBinding> RegisterLoadedBindings(HotKeys& hotKeys, WindowHandle window,
                                                         const std::vector<HotKeyItem>& entries,
                                                         const std::vector<std::size_t>& inexactPaths) {
     std::vector<UnregisteredBinding> unregistered;
@@ -44,7 +44,7 @@ std::int32_t NewHotKeyId(const HotKeyList& list, std::int32_t addCount) {
 
 std::int32_t AddCountAfter(std::int32_t newId) { return newId - kFirstNewId + 1; }
 
-std::vector<FailedOpen> DispatchHotKey(HotKeyShell& shell, WindowHandle owner,
+std::vector<FailedOpen> DispatchHotKey(Shell& shell, WindowHandle owner,
                                        const HotKeyList& list, std::int32_t id) {
     // The paths are taken first: opening a file may run a nested message loop that
     // changes the list.

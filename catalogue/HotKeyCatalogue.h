@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "catalogue/HotKeyList.h"
-#include "platform/HotKeyShell.h"
+#include "platform/HotKeys.h"
+#include "platform/Shell.h"
 
 // Ctrl plus the named key, without auto-repeat, under the identifier on the window.
 // False when the name is no key name (nothing registered) or the window system refuses.
-bool RegisterBindingHotKey(HotKeyShell& hotKeys, WindowHandle window, std::int32_t id,
+bool RegisterBindingHotKey(HotKeys& hotKeys, WindowHandle window, std::int32_t id,
                            std::string_view keyName);
 
 // Why a loaded binding has no hotkey.
@@ -31,7 +32,7 @@ struct UnregisteredBinding {
 // `inexactPaths` names (positions, ascending): that path names no file. An entry whose key
 // name an earlier entry has already is left alone, since the file gives both that key's
 // identifier and path. The bindings that got no hotkey, one per key name, in order.
-std::vector<UnregisteredBinding> RegisterLoadedBindings(HotKeyShell& hotKeys, WindowHandle window,
+std::vector<UnregisteredBinding> RegisterLoadedBindings(HotKeys& hotKeys, WindowHandle window,
                                                         const std::vector<HotKeyItem>& entries,
                                                         const std::vector<std::size_t>& inexactPaths);
 
@@ -49,5 +50,5 @@ struct FailedOpen {
 
 // Opens, in list order, the file of every entry with the identifier; the files the shell
 // could not open, in the same order.
-std::vector<FailedOpen> DispatchHotKey(HotKeyShell& shell, WindowHandle owner,
+std::vector<FailedOpen> DispatchHotKey(Shell& shell, WindowHandle owner,
                                        const HotKeyList& list, std::int32_t id);

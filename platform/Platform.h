@@ -1,19 +1,43 @@
 #pragma once
-// Every platform service in one object, as the dialog framework and start-up take it.
-// platform/win32 implements them with the real calls, platform/sim with a simulated
-// desktop for the host tests. Callers below the dialogs take only the services they use.
+// Every platform service, one interface each, as start-up takes them and hands them on:
+// platform/win32 implements each with the real calls, platform/sim all of them on a
+// simulated desktop for the host tests. Everything else takes only the services it uses.
 // Method names avoid the Win32 names that <windows.h> turns into macros.
 
 #include "platform/AnsiCodePage.h"
+#include "platform/Controls.h"
+#include "platform/DisplayMetrics.h"
+#include "platform/FileDialogs.h"
 #include "platform/FileStore.h"
-#include "platform/HotKeyShell.h"
-#include "platform/PaintAndResources.h"
-#include "platform/ProcessAndRegistry.h"
+#include "platform/HotKeys.h"
+#include "platform/KeyState.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRuns.h"
+#include "platform/OneCopy.h"
+#include "platform/Painting.h"
+#include "platform/Process.h"
+#include "platform/Registry.h"
+#include "platform/Resources.h"
+#include "platform/Shell.h"
+#include "platform/TrayIcons.h"
 #include "platform/WindowSystem.h"
 
-class Platform : public HotKeyShell,
-                 public FileStore,
-                 public AnsiCodePage,
-                 public WindowSystem,
-                 public PaintAndResources,
-                 public ProcessAndRegistry {};
+struct Platform {
+    AnsiCodePage& codePage;
+    FileStore& files;
+    HotKeys& hotKeys;
+    KeyState& keyState;
+    Shell& shell;
+    TrayIcons& tray;
+    OneCopy& oneCopy;
+    Process& process;
+    Registry& registry;
+    MessageBoxes& messageBoxes;
+    ModalRuns& modalRuns;
+    Controls& controls;
+    WindowSystem& windows;
+    FileDialogs& fileDialogs;
+    Painting& painting;
+    Resources& resources;
+    DisplayMetrics& metrics;
+};

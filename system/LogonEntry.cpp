@@ -10,13 +10,13 @@ namespace {
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kValueName = "Keyrunner";
 
-bool WriteRunValue(ProcessAndRegistry& process, RegistryRoot root, const std::string& command) {
+bool WriteRunValue(Registry& registry, RegistryRoot root, const std::string& command) {
     RegistryKey key = 0;
-    if (process.CreateRegistryKey(root, kRunKey, key) != win::kErrorSuccess) return false;
+    if (registry.CreateRegistryKey(root, kRunKey, key) != win::kErrorSuccess) return false;
     std::string data = command;
     data += '\0';   // REG_SZ data counts its terminating zero
-    const long set = process.SetStringValue(key, kValueName, data);
-    process.CloseRegistryKey(key);
+    const long set = registry.SetStringValue(key, kValueName, data);
+    registry.CloseRegistryKey(key);
     return set == win::kErrorSuccess;
 }
 
@@ -24,13 +24,13 @@ bool WriteRunValue(ProcessAndRegistry& process, RegistryRoot root, const std::st
 
 bool FitsRunKey(std::u16string_view command) { return command.size() <= kMaxRunCommand; }
 
-LogonEntryOutcome AddLogonEntry(ProcessAndRegistry& process, const AnsiCodePage& codePage) {
+LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry, const AnsiCodePage& codePage) {
     const auto command = LogonCommand(process, codePage.LeadByteTable());
     if (!command) return LogonEntryOutcome::NoCommand;
     if (!FitsRunKey(codePage.Utf16FromAnsi(*command))) return LogonEntryOutcome::CommandTooLong;
-    if (WriteRunValue(process, RegistryRoot::LocalMachine, *command))
+    if (WriteRunValue(registry, RegistryRoot::LocalMachine, *command))
         return LogonEntryOutcome::AddedForEveryUser;
-    if (WriteRunValue(process, RegistryRoot::CurrentUser, *command))
+    if (WriteRunValue(registry, RegistryRoot::CurrentUser, *command))
         return LogonEntryOutcome::AddedForThisUser;
     return LogonEntryOutcome::Refused;
 }

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "platform/AnsiCodePage.h"
-#include "platform/ProcessAndRegistry.h"
+#include "platform/Process.h"
+#include "platform/Registry.h"
 
 enum class LogonEntryOutcome {
     AddedForEveryUser,   // under HKEY_LOCAL_MACHINE
@@ -24,4 +25,4 @@ bool FitsRunKey(std::u16string_view command);
 
 // Writes the entry, replacing one that is there; every key opened is closed again before
 // it returns.
-LogonEntryOutcome AddLogonEntry(ProcessAndRegistry& process, const AnsiCodePage& codePage);
+LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry, const AnsiCodePage& codePage);

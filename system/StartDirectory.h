@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/LeadBytes.h"
-#include "platform/ProcessAndRegistry.h"
+#include "platform/Process.h"
 
 // The command the logon start entry runs: the quoted path of the running executable and,
 // quoted, the current directory, where the user's key set lies. Nothing when either
 // cannot be had.
-std::optional<std::string> LogonCommand(ProcessAndRegistry& process, const LeadBytes& lead);
+std::optional<std::string> LogonCommand(Process& process, const LeadBytes& lead);
 
 // Started with one argument that names an existing directory (as the logon entry starts
 // it), makes that the current directory. Any other start changes nothing.
-void ApplyStartDirectory(ProcessAndRegistry& process, const LeadBytes& lead);
+void ApplyStartDirectory(Process& process, const LeadBytes& lead);

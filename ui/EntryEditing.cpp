@@ -20,7 +20,7 @@ void CHotKeyDlg::DoDataExchange(CDataExchange& exchange) {
 bool CHotKeyDlg::PreTranslateMessage(const QueuedMessage& message) {
     const bool keyPress = message.message == win::kWmKeyDown ||
                           (message.message == win::kWmSysKeyDown && message.wParam == win::kVkF10);
-    if (keyPress && m_platform.FocusControlId(GetSafeHwnd()) == IDC_EDIT_HOTKEY) {
+    if (keyPress && m_controls.FocusControlId(GetSafeHwnd()) == IDC_EDIT_HOTKEY) {
         UpdateData(true);
         if (const auto keyName = VirtualKeyToKeyName(static_cast<unsigned>(message.wParam)))
             m_strHotKey = *keyName;
@@ -36,7 +36,7 @@ void CHotKeyDlg::OnSelectProgram() {
     // A chosen shortcut stays the shortcut, with its arguments and working folder; the
     // current directory stays where it was.
     request.flags = win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks | win::kOfnNoChangeDir;
-    const auto chosen = m_platform.RunOpenFileDialog(request);
+    const auto chosen = m_fileDialogs.RunOpenFileDialog(request);
     if (!chosen) return;
     UpdateData(true);
     m_strFilePath = chosen->pathName;
@@ -54,7 +54,7 @@ void CHotKeyDlg::OnAdd() {
         return;
     }
     const std::int32_t id = NewHotKeyId(g_hotKeyList, m_nAddCount);
-    if (!RegisterBindingHotKey(m_platform, GetSafeHwnd(), id, m_strHotKey)) {
+    if (!RegisterBindingHotKey(m_hotKeys, GetSafeHwnd(), id, m_strHotKey)) {
         MessageBox("对不起，热键设置错误，可能重复了，请重新设置！");
         return;
     }
@@ -63,7 +63,7 @@ void CHotKeyDlg::OnAdd() {
     item.strKeyName = m_strFilePath;
     item.strHotKey = m_strHotKey;
     item.strKeyDesc = MakeListLine(m_strFileName, m_strHotKey);
-    m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
+    m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
     g_hotKeyList.AddTail(item);
     m_nAddCount = AddCountAfter(id);
 
@@ -79,13 +79,13 @@ void CHotKeyDlg::OnAdd() {
 void CHotKeyDlg::OnListDblClk() {
     if (MessageBox("确定删除吗?", "请确认！", win::kMbIconQuestion | win::kMbYesNo) != win::kIdYes)
         return;
-    const int selected = m_platform.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS);
+    const int selected = m_controls.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS);
     // LB_ERR (no selection) is negative.
     if (selected < 0 || static_cast<std::size_t>(selected) >= g_hotKeyList.GetCount())
         return;
-    m_platform.ListBoxDeleteString(GetSafeHwnd(), IDC_LIST_KEYS, selected);
+    m_controls.ListBoxDeleteString(GetSafeHwnd(), IDC_LIST_KEYS, selected);
     const HotKeyItem item = g_hotKeyList.GetAt(static_cast<std::size_t>(selected));
-    m_platform.UnregisterGlobalHotKey(GetSafeHwnd(), item.nId);
+    m_hotKeys.UnregisterGlobalHotKey(GetSafeHwnd(), item.nId);
     g_hotKeyList.RemoveAt(static_cast<std::size_t>(selected));
     SaveKeySet();
 }

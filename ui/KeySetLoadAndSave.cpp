@@ -9,15 +9,15 @@
 void CHotKeyDlg::LoadKeySet() {
     std::vector<std::size_t> inexactPaths;
     const std::vector<HotKeyItem> entries =
-        ReadKeySetFile(m_platform, m_platform, m_strKeySetPath, &inexactPaths);
+        ReadKeySetFile(m_files, m_codePage, m_strKeySetPath, &inexactPaths);
     // Drawn once when all lines are in, not once per line.
-    m_platform.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
+    m_controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
     for (const HotKeyItem& item : entries) {
-        m_platform.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
+        m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
         g_hotKeyList.AddTail(item);
     }
-    m_platform.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
-    const auto unregistered = RegisterLoadedBindings(m_platform, GetSafeHwnd(), entries, inexactPaths);
+    m_controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
+    const auto unregistered = RegisterLoadedBindings(m_hotKeys, GetSafeHwnd(), entries, inexactPaths);
     m_strUnregistered = unregistered.empty() ? std::string() : UnregisteredBindingsText(unregistered);
 }
 
@@ -28,7 +28,7 @@ void CHotKeyDlg::OnReportUnregistered() {
 }
 
 void CHotKeyDlg::SaveKeySet() {
-    if (SaveKeySetFile(m_platform, m_platform, m_strKeySetPath, g_hotKeyList))
+    if (SaveKeySetFile(m_files, m_codePage, m_strKeySetPath, g_hotKeyList))
         AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
     else
         AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");

@@ -43,7 +43,7 @@ double ProfileFunctionsSave(const HotKeyList& list, const char* path) {
 double CodecSave(Win32Platform& platform, const std::string& path, const HotKeyList& list) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
-    const bool saved = SaveKeySetFile(platform, platform, path, list);
+    const bool saved = SaveKeySetFile(platform.files, platform.codePage, path, list);
     QueryPerformanceCounter(&end);
     if (!saved) std::printf("our save failed\n");
     return Seconds(start, end);
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     CreateDirectoryA(folder.c_str(), nullptr);
     SetCurrentDirectoryA(folder.c_str());
     const std::string profilePath = folder + "\\ProfileFunctions.ini";
-    const std::string keySetPath = KeySetPathIn(folder, platform.LeadByteTable());
+    const std::string keySetPath = KeySetPathIn(folder, platform.codePage.LeadByteTable());
 
     std::printf("code page %u\n", GetACP());
     std::printf("%8s %16s %12s %8s %s\n", "entries", "profile ms", "codec ms", "ratio", "same");
@@ -77,10 +77,10 @@ int main(int argc, char** argv) {
         const double ours = CodecSave(platform, keySetPath, list);
 
         std::string realBytes, ourBytes;
-        platform.ReadFileContent(profilePath, realBytes);
-        platform.ReadFileContent(keySetPath, ourBytes);
-        const auto realEntries = ReadKeySetEntries(ProfileDocument::Parse(realBytes, platform));
-        const auto ourEntries = ReadKeySetEntries(ProfileDocument::Parse(ourBytes, platform));
+        platform.files.ReadFileContent(profilePath, realBytes);
+        platform.files.ReadFileContent(keySetPath, ourBytes);
+        const auto realEntries = ReadKeySetEntries(ProfileDocument::Parse(realBytes, platform.codePage));
+        const auto ourEntries = ReadKeySetEntries(ProfileDocument::Parse(ourBytes, platform.codePage));
         bool same = realEntries.size() == list.GetCount() && ourEntries.size() == list.GetCount();
         for (std::size_t i = 0; same && i < realEntries.size(); ++i)
             same = realEntries[i].strKeyName == ourEntries[i].strKeyName &&

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     Win32Platform platform;
-    ProfileDocument file(platform);
+    ProfileDocument file(platform.codePage);
     WriteKeySetEntries(file, BenchEntries(entries));
     TemporaryFolder empty, full;
     WriteFileBytes(empty.File("KeySet.ini"), "");

@@ -200,7 +200,8 @@ bool WriteBenchKeySet(Win32Platform& platform, const std::string& folder,
     item.strKeyDesc = MakeListLine(kMarkerName, item.strHotKey);
     HotKeyList list;
     list.AddTail(item);
-    return SaveKeySetFile(platform, platform, KeySetPathIn(folder, platform.LeadByteTable()), list);
+    return SaveKeySetFile(platform.files, platform.codePage,
+                          KeySetPathIn(folder, platform.codePage.LeadByteTable()), list);
 }
 
 void PrintRun(int number, std::size_t program, const Run& run) {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/Handles.h"
+#include "platform/Registry.h"
 
 class SimPlatform;
 

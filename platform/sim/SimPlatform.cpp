@@ -171,7 +171,7 @@ std::intptr_t SimPlatform::DefaultProcedure(WindowHandle window, unsigned messag
     }
 }
 
-// ---- Platform -----------------------------------------------------------------------
+// ---- the services -----------------------------------------------------------------------
 
 bool SimPlatform::RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                                        unsigned virtualKey) {
@@ -230,7 +230,7 @@ std::string SimPlatform::ResolvePath(const std::string& path) const {
     return directory + name;
 }
 
-Platform::FileRead SimPlatform::ReadFileContent(const std::string& path, std::string& content) {
+FileStore::FileRead SimPlatform::ReadFileContent(const std::string& path, std::string& content) {
     const std::string full = ResolvePath(path);
     if (desktop.unreadableFiles.count(full)) return FileRead::Failed;
     const auto it = desktop.files.find(full);

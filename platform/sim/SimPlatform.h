@@ -79,7 +79,25 @@ struct SimProcessExit {
     int status;
 };
 
-class SimPlatform : public Platform {
+// Every service of the platform on one simulated program: they share its windows, queue
+// and focus, as the real ones share the window system.
+class SimPlatform : public AnsiCodePage,
+                    public FileStore,
+                    public HotKeys,
+                    public KeyState,
+                    public Shell,
+                    public TrayIcons,
+                    public OneCopy,
+                    public Process,
+                    public Registry,
+                    public MessageBoxes,
+                    public ModalRuns,
+                    public Controls,
+                    public WindowSystem,
+                    public FileDialogs,
+                    public Painting,
+                    public Resources,
+                    public DisplayMetrics {
 public:
     explicit SimPlatform(SimDesktop& desktop, std::string moduleFileName = "C:\\Tools\\Keyrunner.exe");
     // The process ends: its claim of one copy per session goes with it.
@@ -159,24 +177,63 @@ public:
     // Runs queued messages until the queue is empty.
     void Pump();
 
-    // --- Platform ---
+    // --- the services ---
+    // All of them, as start-up takes them.
+    operator Platform() {
+        return {*this, *this, *this, *this, *this, *this, *this, *this, *this,
+                *this, *this, *this, *this, *this, *this, *this, *this};
+    }
+
+    // AnsiCodePage
+    std::string AnsiFromUtf16(std::u16string_view text) const override;
+    std::u16string Utf16FromAnsi(std::string_view text) const override;
+    const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
+    // FileStore
+    FileRead ReadFileContent(const std::string& path, std::string& content) override;
+    bool ReplaceFileContent(const std::string& path, const std::string& content) override;
+    // HotKeys
     bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                               unsigned virtualKey) override;
     void UnregisterGlobalHotKey(WindowHandle window, int id) override;
+    // KeyState
+    bool IsKeyDown(unsigned virtualKey) override { return desktop.keysDown.count(virtualKey) > 0; }
+    bool AnyModifierDown() override { return modifierDown; }
+    // Shell
     unsigned long OpenWithShell(WindowHandle owner, const std::string& file) override;
     std::string SystemErrorText(unsigned long error) override;
-    bool IsKeyDown(unsigned virtualKey) override { return desktop.keysDown.count(virtualKey) > 0; }
+    // TrayIcons
     void AddNotifyIcon(const TrayIconRecord& record) override;
     void ModifyNotifyIcon(const TrayIconRecord& record) override;
     void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
     unsigned TaskbarCreatedMessage() override { return kTaskbarCreated; }
-    FileRead ReadFileContent(const std::string& path, std::string& content) override;
-    bool ReplaceFileContent(const std::string& path, const std::string& content) override;
+    // OneCopy
+    bool ClaimOneCopyPerSession() override;
+    unsigned ShowRunningCopyMessage() override { return kShowRunningCopy; }
+    void AskRunningCopyToShow() override { desktop.Broadcast(kShowRunningCopy); }
+    void RestoreToFront(WindowHandle window) override;
+    // Process
+    std::string ApplicationTitle() override;
+    std::optional<std::string> ModuleFileName() override { return moduleFileName; }
+    std::optional<std::string> CurrentDirectory() override { return currentDirectory; }
+    bool ChangeCurrentDirectory(const std::string& path) override;
+    bool DirectoryExists(const std::string& path) override;
+    std::string CommandLineArguments() override { return commandLine; }
+    void ShowHelp(WindowHandle window) override { helpRequests.push_back(window); }
+    [[noreturn]] void ExitProcessNow(int status) override;
+    // Registry
+    long CreateRegistryKey(RegistryRoot root, const std::string& subKey,
+                           RegistryKey& key) override;
+    long SetStringValue(RegistryKey key, const std::string& name,
+                        const std::string& dataWithTerminator) override;
+    void CloseRegistryKey(RegistryKey key) override;
+    // MessageBoxes
     int ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
                        unsigned type) override;
+    // ModalRuns
     int RunModal(DialogClient& dialog, int templateId, WindowHandle owner) override;
     void EndModal(WindowHandle dialog, int result) override;
     bool HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) override;
+    // Controls
     std::string ControlText(WindowHandle dialog, int controlId) override;
     void SetControlText(WindowHandle dialog, int controlId, const std::string& text) override;
     int ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) override;
@@ -184,10 +241,8 @@ public:
     void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
     void SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) override;
     std::optional<int> FocusControlId(WindowHandle dialog) override;
+    // WindowSystem
     void ShowWindowCommand(WindowHandle window, int command) override;
-    void RestoreToFront(WindowHandle window) override;
-    unsigned ShowRunningCopyMessage() override { return kShowRunningCopy; }
-    void AskRunningCopyToShow() override { desktop.Broadcast(kShowRunningCopy); }
     bool IsMinimised(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                     std::intptr_t lParam) override;
@@ -201,34 +256,20 @@ public:
     void StopWindowTimer(WindowHandle window, unsigned id) override { timers.erase({window, id}); }
     bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                  const std::string& text) override;
+    // FileDialogs
     std::optional<OpenFileAnswer> RunOpenFileDialog(const OpenFileRequest& request) override;
-    void ShowHelp(WindowHandle window) override { helpRequests.push_back(window); }
-    bool AnyModifierDown() override { return modifierDown; }
+    // Painting
     PaintContext BeginWindowPaint(WindowHandle window) override;
     void EndWindowPaint(WindowHandle, PaintContext) override {}
+    ClientSize WindowClientSize(WindowHandle window) override;
+    void DrawIconAt(PaintContext context, int x, int y, IconHandle icon) override;
+    // Resources
+    IconHandle LoadIconResource(unsigned id) override;
+    std::string LoadStringResource(unsigned id) override;
+    // DisplayMetrics
     int SystemMetric(int index) override;
     unsigned WindowDpi(WindowHandle window) override { return Window(window).dpi; }
     int SystemMetricForDpi(int index, unsigned dpi) override;
-    ClientSize WindowClientSize(WindowHandle window) override;
-    void DrawIconAt(PaintContext context, int x, int y, IconHandle icon) override;
-    IconHandle LoadIconResource(unsigned id) override;
-    std::string LoadStringResource(unsigned id) override;
-    std::string ApplicationTitle() override;
-    std::optional<std::string> ModuleFileName() override { return moduleFileName; }
-    std::optional<std::string> CurrentDirectory() override { return currentDirectory; }
-    bool ChangeCurrentDirectory(const std::string& path) override;
-    bool DirectoryExists(const std::string& path) override;
-    std::string CommandLineArguments() override { return commandLine; }
-    [[noreturn]] void ExitProcessNow(int status) override;
-    bool ClaimOneCopyPerSession() override;
-    long CreateRegistryKey(RegistryRoot root, const std::string& subKey,
-                           RegistryKey& key) override;
-    long SetStringValue(RegistryKey key, const std::string& name,
-                        const std::string& dataWithTerminator) override;
-    void CloseRegistryKey(RegistryKey key) override;
-    std::string AnsiFromUtf16(std::u16string_view text) const override;
-    std::u16string Utf16FromAnsi(std::string_view text) const override;
-    const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
 
     static constexpr unsigned kTaskbarCreated = 0xC0DE;
     static constexpr unsigned kShowRunningCopy = 0xC0DF;

@@ -3,6 +3,7 @@
 // They are ANSI bytes, read character by character: in code page 936 the second byte of
 // a double-byte character can be '\' or '|', which must not count as a separator.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,9 @@ std::string HelpPathFromModulePath(std::string_view path, const LeadBytes& lead)
 // The '|'-separated filter fields as the open-file dialog takes them: each field ends in
 // a NUL and the whole in a second one.
 std::string NulSeparatedFilter(std::string_view fields, const LeadBytes& lead);
+
+// An ANSI copy into a buffer that is too small stops short of a double-byte character
+// that does not fit, so only two bytes to spare prove that nothing was cut.
+inline bool MayBeCut(int copied, std::size_t bufferSize) {
+    return static_cast<std::size_t>(copied) + 2 >= bufferSize;
+}

@@ -3,7 +3,7 @@
 // ANSI tip, and the icon loaded from the executable at the record's size. The icon lives
 // as long as this object; the shell keeps a copy of its own.
 
-#include "platform/HotKeyShell.h"
+#include "platform/TrayIcons.h"
 #include "platform/win32/WindowsApi.h"
 
 class ShellNotifyRecord {

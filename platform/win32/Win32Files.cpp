@@ -1,11 +1,17 @@
-#include "platform/win32/Win32Platform.h"
-
+// Files: read whole, and replaced in one step.
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace {
+
+class Win32Files final : public FileStore {
+public:
+    FileRead ReadFileContent(const std::string& path, std::string& content) override;
+    bool ReplaceFileContent(const std::string& path, const std::string& content) override;
+};
 
 bool WriteAll(HANDLE file, const std::string& content) {
     std::size_t done = 0;
@@ -35,7 +41,7 @@ HANDLE CreateReplacement(const std::string& temporary) {
 
 }  // namespace
 
-Platform::FileRead Win32Platform::ReadFileContent(const std::string& path, std::string& content) {
+FileStore::FileRead Win32Files::ReadFileContent(const std::string& path, std::string& content) {
     content.clear();
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -65,7 +71,7 @@ Platform::FileRead Win32Platform::ReadFileContent(const std::string& path, std::
     return outcome;
 }
 
-bool Win32Platform::ReplaceFileContent(const std::string& path, const std::string& content) {
+bool Win32Files::ReplaceFileContent(const std::string& path, const std::string& content) {
     // Windows refuses to move a file onto a read-only one, Wine does not: ask first, so
     // both keep such a file.
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -84,3 +90,5 @@ bool Win32Platform::ReplaceFileContent(const std::string& path, const std::strin
     DeleteFileA(temporary.c_str());
     return false;
 }
+
+std::unique_ptr<FileStore> MakeWin32Files() { return std::make_unique<Win32Files>(); }

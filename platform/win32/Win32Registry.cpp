@@ -1,8 +1,21 @@
+// The registry: the Run keys of HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER.
 #include "platform/win32/Win32Platform.h"
-
 #include "platform/win32/WindowsApi.h"
 
-long Win32Platform::CreateRegistryKey(RegistryRoot root, const std::string& subKey,
+namespace {
+
+class Win32Registry final : public Registry {
+public:
+    long CreateRegistryKey(RegistryRoot root, const std::string& subKey,
+                           RegistryKey& key) override;
+    long SetStringValue(RegistryKey key, const std::string& name,
+                        const std::string& dataWithTerminator) override;
+    void CloseRegistryKey(RegistryKey key) override;
+};
+
+}  // namespace
+
+long Win32Registry::CreateRegistryKey(RegistryRoot root, const std::string& subKey,
                                       RegistryKey& key) {
     HKEY opened = nullptr;
     const HKEY rootKey = root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
@@ -11,11 +24,13 @@ long Win32Platform::CreateRegistryKey(RegistryRoot root, const std::string& subK
     return status;
 }
 
-long Win32Platform::SetStringValue(RegistryKey key, const std::string& name,
+long Win32Registry::SetStringValue(RegistryKey key, const std::string& name,
                                    const std::string& dataWithTerminator) {
     return RegSetValueExA(reinterpret_cast<HKEY>(key), name.c_str(), 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(dataWithTerminator.data()),
                           static_cast<DWORD>(dataWithTerminator.size()));
 }
 
-void Win32Platform::CloseRegistryKey(RegistryKey key) { RegCloseKey(reinterpret_cast<HKEY>(key)); }
+void Win32Registry::CloseRegistryKey(RegistryKey key) { RegCloseKey(reinterpret_cast<HKEY>(key)); }
+
+std::unique_ptr<Registry> MakeWin32Registry() { return std::make_unique<Win32Registry>(); }

@@ -8,3 +8,14 @@
 #include <shellapi.h>
 
 #undef MessageBox
+
+// The bare C dialog of the benchmarks (bench/wine/BareDialog.c) takes the headers alone.
+#ifdef __cplusplus
+#include "platform/Handles.h"
+
+// The platform's handles are Win32's, as numbers.
+inline HWND Hwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+// The executable's own module, whose resources the program loads.
+inline HINSTANCE ExecutableInstance() { return GetModuleHandleA(nullptr); }
+#endif

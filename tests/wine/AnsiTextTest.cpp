@@ -13,7 +13,7 @@ namespace {
 // The lead bytes as the running system gives them to the platform.
 const LeadBytes& SystemLeadBytes() {
     static const Win32Platform platform;
-    return platform.LeadByteTable();
+    return platform.codePage.LeadByteTable();
 }
 
 struct TextCase {

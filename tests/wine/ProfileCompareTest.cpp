@@ -124,7 +124,8 @@ protected:
         }
     }
 
-    Win32Platform m_codePage;
+    Win32Platform m_platform;
+    AnsiCodePage& m_codePage = m_platform.codePage;
     TemporaryFolder m_folder;
     std::size_t m_fileCount = 0;
 };

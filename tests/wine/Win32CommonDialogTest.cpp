@@ -78,7 +78,7 @@ TEST_F(Win32CommonDialogTest, ChosenFileGivesItsPathAndName) {
                 SendDlgItemMessageA(box, cmb1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(firstFilter));
                 Choose(box, c.path);
             });
-            answer = platform.RunOpenFileDialog(
+            answer = platform.fileDialogs.RunOpenFileDialog(
                 {owner.handle(), m_filter, OFN_OVERWRITEPROMPT | OFN_NODEREFERENCELINKS});
         }
         EXPECT_EQ(ownerOfBox, owner.hwnd);
@@ -94,7 +94,7 @@ TEST_F(Win32CommonDialogTest, CancelledDialogGivesNothing) {
     std::optional<OpenFileAnswer> answer{OpenFileAnswer{}};
     {
         BoxAnswerer user([](HWND box) { PostMessageA(box, WM_COMMAND, IDCANCEL, 0); });
-        answer = platform.RunOpenFileDialog({0, m_filter, OFN_OVERWRITEPROMPT | OFN_NODEREFERENCELINKS});
+        answer = platform.fileDialogs.RunOpenFileDialog({0, m_filter, OFN_OVERWRITEPROMPT | OFN_NODEREFERENCELINKS});
     }
     EXPECT_FALSE(answer);
 }
@@ -104,7 +104,7 @@ TEST_F(Win32CommonDialogTest, CancelledDialogGivesNothing) {
 // typed at once leaves Wine's current directory where it was; the user who browses to the
 // folder is the common case and moves it on Windows and Wine alike.)
 TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNotTo) {
-    const std::optional<std::string> before = platform.CurrentDirectory();
+    const std::optional<std::string> before = platform.process.CurrentDirectory();
     ASSERT_TRUE(before);
     const std::string start = "C:\\windows";
     for (const bool noChangeDir : {false, true}) {
@@ -114,29 +114,29 @@ TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNot
         const std::string text = folder + "\\笔记.txt";
         CreateDirectoryA(folder.c_str(), nullptr);
         CloseHandle(CreateFileA(text.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-        ASSERT_TRUE(platform.ChangeCurrentDirectory(start));
+        ASSERT_TRUE(platform.process.ChangeCurrentDirectory(start));
         std::optional<std::string> whileOpen;
         std::optional<OpenFileAnswer> answer;
         {
             BoxAnswerer user([&](HWND box) {
                 Choose(box, folder);   // into the folder, as a double-click on it goes there
-                for (int tries = 0; tries < 100 && platform.CurrentDirectory() != folder; ++tries)
+                for (int tries = 0; tries < 100 && platform.process.CurrentDirectory() != folder; ++tries)
                     Sleep(50);
-                whileOpen = platform.CurrentDirectory();
+                whileOpen = platform.process.CurrentDirectory();
                 Choose(box, "笔记.txt");
             });
-            answer = platform.RunOpenFileDialog(
+            answer = platform.fileDialogs.RunOpenFileDialog(
                 {0, m_filter, OFN_OVERWRITEPROMPT | OFN_NODEREFERENCELINKS |
                                   (noChangeDir ? OFN_NOCHANGEDIR : 0u)});
         }
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->pathName, text);
         EXPECT_EQ(whileOpen, folder) << "the dialog browses by moving the current directory";
-        EXPECT_EQ(platform.CurrentDirectory(), noChangeDir ? start : folder);
+        EXPECT_EQ(platform.process.CurrentDirectory(), noChangeDir ? start : folder);
         DeleteFileA(text.c_str());
         RemoveDirectoryA(folder.c_str());
     }
-    platform.ChangeCurrentDirectory(*before);
+    platform.process.ChangeCurrentDirectory(*before);
 }
 
 TEST_F(Win32CommonDialogTest, MessageBoxShowsTextAndCaptionAndGivesTheAnswer) {
@@ -151,7 +151,7 @@ TEST_F(Win32CommonDialogTest, MessageBoxShowsTextAndCaptionAndGivesTheAnswer) {
             ownerEnabled = IsWindowEnabled(owner.hwnd);
             PostMessageA(box, WM_COMMAND, IDNO, 0);
         });
-        answer = platform.ShowMessageBox(owner.handle(), "确定退出吗?", "请确认！",
+        answer = platform.messageBoxes.ShowMessageBox(owner.handle(), "确定退出吗?", "请确认！",
                                          MB_ICONQUESTION | MB_YESNO);
     }
     EXPECT_EQ(answer, IDNO);

@@ -70,7 +70,7 @@ TEST_F(Win32DialogTest, AttachesTheWindowBeforeOnInitDialogAndReturnsTheEndResul
     std::string shown;
     dialog.onInit = [&](ProbeDialog& d) {
         seen = d.hwnd();
-        shown = platform.ControlText(d.GetSafeHwnd(), IDC_PROBE_EDIT);
+        shown = platform.controls.ControlText(d.GetSafeHwnd(), IDC_PROBE_EDIT);
         d.EndDialog(42);
     };
     EXPECT_EQ(dialog.DoModal(), 42);
@@ -83,7 +83,7 @@ TEST_F(Win32DialogTest, AttachesTheWindowBeforeOnInitDialogAndReturnsTheEndResul
 TEST_F(Win32DialogTest, TemplateThatIsMissingGivesMinusOneAndLeavesTheOwnerEnabled) {
     RecordingWindow owner;
     ProbeDialog dialog(app);
-    EXPECT_EQ(platform.RunModal(dialog, 12345, owner.handle()), -1);
+    EXPECT_EQ(platform.modalRuns.RunModal(dialog, 12345, owner.handle()), -1);
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
 }
 
@@ -104,7 +104,7 @@ TEST_F(Win32DialogTest, OwnerIsDisabledWhileTheDialogRunsAndGetsItsStateBack) {
             d.EndDialog(7);
             return true;
         };
-        EXPECT_EQ(platform.RunModal(dialog, IDD_PROBE, owner.handle()), 7);
+        EXPECT_EQ(platform.modalRuns.RunModal(dialog, IDD_PROBE, owner.handle()), 7);
         EXPECT_FALSE(ownerEnabled);
         EXPECT_EQ(ownerOfDialog, owner.hwnd);
         EXPECT_TRUE(visible);   // the template has no WS_VISIBLE: the runner shows it
@@ -260,7 +260,7 @@ TEST_F(Win32DialogTest, EndOfAWindowThatIsNotRunningChangesNoRun) {
     RecordingWindow other;
     ProbeDialog dialog(app);
     dialog.onInit = [&](ProbeDialog& d) {
-        platform.EndModal(other.handle(), 9);
+        platform.modalRuns.EndModal(other.handle(), 9);
         d.Post(WM_APP);
     };
     dialog.onMessage = [](ProbeDialog& d, UINT message, std::intptr_t&) {
@@ -281,32 +281,32 @@ TEST_F(Win32DialogTest, ControlsOfTheRunningDialog) {
         if (message != WM_APP) return false;
         const WindowHandle w = d.GetSafeHwnd();
 
-        platform.SetControlText(w, IDC_PROBE_EDIT, longText);
-        EXPECT_EQ(platform.ControlText(w, IDC_PROBE_EDIT), longText);
-        platform.SetControlText(w, IDC_PROBE_EDIT, "");
-        EXPECT_EQ(platform.ControlText(w, IDC_PROBE_EDIT), "");
-        EXPECT_EQ(platform.ControlText(w, 4711), "");
+        platform.controls.SetControlText(w, IDC_PROBE_EDIT, longText);
+        EXPECT_EQ(platform.controls.ControlText(w, IDC_PROBE_EDIT), longText);
+        platform.controls.SetControlText(w, IDC_PROBE_EDIT, "");
+        EXPECT_EQ(platform.controls.ControlText(w, IDC_PROBE_EDIT), "");
+        EXPECT_EQ(platform.controls.ControlText(w, 4711), "");
 
         // The list keeps the order of adding.
-        EXPECT_EQ(platform.ListBoxAddString(w, IDC_PROBE_LIST, "乙"), 0);
-        EXPECT_EQ(platform.ListBoxAddString(w, IDC_PROBE_LIST, "甲"), 1);
-        EXPECT_EQ(platform.ListBoxAddString(w, IDC_PROBE_LIST, "丙"), 2);
-        EXPECT_EQ(platform.ListBoxCurSel(w, IDC_PROBE_LIST), win::kLbErr);
+        EXPECT_EQ(platform.controls.ListBoxAddString(w, IDC_PROBE_LIST, "乙"), 0);
+        EXPECT_EQ(platform.controls.ListBoxAddString(w, IDC_PROBE_LIST, "甲"), 1);
+        EXPECT_EQ(platform.controls.ListBoxAddString(w, IDC_PROBE_LIST, "丙"), 2);
+        EXPECT_EQ(platform.controls.ListBoxCurSel(w, IDC_PROBE_LIST), win::kLbErr);
         SendDlgItemMessageA(d.hwnd(), IDC_PROBE_LIST, LB_SETCURSEL, 1, 0);
-        EXPECT_EQ(platform.ListBoxCurSel(w, IDC_PROBE_LIST), 1);
-        platform.ListBoxDeleteString(w, IDC_PROBE_LIST, 0);
+        EXPECT_EQ(platform.controls.ListBoxCurSel(w, IDC_PROBE_LIST), 1);
+        platform.controls.ListBoxDeleteString(w, IDC_PROBE_LIST, 0);
         EXPECT_EQ(SendDlgItemMessageA(d.hwnd(), IDC_PROBE_LIST, LB_GETCOUNT, 0, 0), 2);
         char first[8] = {};
         SendDlgItemMessageA(d.hwnd(), IDC_PROBE_LIST, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(first));
         EXPECT_STREQ(first, "甲");
 
         SetFocus(GetDlgItem(d.hwnd(), IDC_PROBE_LIST));
-        EXPECT_EQ(platform.FocusControlId(w), std::optional<int>(IDC_PROBE_LIST));
+        EXPECT_EQ(platform.controls.FocusControlId(w), std::optional<int>(IDC_PROBE_LIST));
         SetFocus(GetDlgItem(d.hwnd(), IDC_PROBE_EDIT));
-        EXPECT_EQ(platform.FocusControlId(w), std::optional<int>(IDC_PROBE_EDIT));
+        EXPECT_EQ(platform.controls.FocusControlId(w), std::optional<int>(IDC_PROBE_EDIT));
         SetFocus(elsewhere.hwnd);
         EXPECT_EQ(GetFocus(), elsewhere.hwnd);
-        EXPECT_EQ(platform.FocusControlId(w), std::nullopt);
+        EXPECT_EQ(platform.controls.FocusControlId(w), std::nullopt);
 
         d.EndDialog(1);
         return true;
@@ -317,7 +317,7 @@ TEST_F(Win32DialogTest, ControlsOfTheRunningDialog) {
 TEST_F(Win32DialogTest, AboutItemGoesAtTheEndOfTheSystemMenu) {
     ProbeDialog dialog(app);
     dialog.onInit = [&](ProbeDialog& d) {
-        EXPECT_TRUE(platform.AppendAboutToSystemMenu(d.GetSafeHwnd(), 0x0010, PROBE_SHORT_TEXT));
+        EXPECT_TRUE(platform.windows.AppendAboutToSystemMenu(d.GetSafeHwnd(), 0x0010, PROBE_SHORT_TEXT));
         const HMENU menu = GetSystemMenu(d.hwnd(), FALSE);
         const int count = GetMenuItemCount(menu);
         ASSERT_GE(count, 2);
@@ -331,7 +331,7 @@ TEST_F(Win32DialogTest, AboutItemGoesAtTheEndOfTheSystemMenu) {
     EXPECT_EQ(dialog.DoModal(), 1);
 
     RecordingWindow noSystemMenu(WS_POPUP);
-    EXPECT_FALSE(platform.AppendAboutToSystemMenu(noSystemMenu.handle(), 0x0010, PROBE_SHORT_TEXT));
+    EXPECT_FALSE(platform.windows.AppendAboutToSystemMenu(noSystemMenu.handle(), 0x0010, PROBE_SHORT_TEXT));
 }
 
 }  // namespace

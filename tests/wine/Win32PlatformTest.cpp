@@ -82,7 +82,7 @@ TEST_F(Win32PlatformTest, ReplaceWritesExactlyTheContent) {
         if (c.before) {
             ASSERT_TRUE(WriteFileBytes(file, *c.before)) << file;
         }
-        EXPECT_TRUE(platform.ReplaceFileContent(file, c.content));
+        EXPECT_TRUE(platform.files.ReplaceFileContent(file, c.content));
         EXPECT_EQ(ReadFileBytes(file), c.content);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});   // nothing left beside it
     }
@@ -113,7 +113,7 @@ TEST_F(Win32PlatformTest, FailedReplaceLeavesTheOldFileByteForByte) {
         ASSERT_TRUE(WriteFileBytes(file, old));
         const HANDLE held = c.arrange(file);
         const DWORD attributes = GetFileAttributesA(file.c_str());
-        EXPECT_FALSE(platform.ReplaceFileContent(file, "[Count]\r\nKeySetCount=0\r\n"));
+        EXPECT_FALSE(platform.files.ReplaceFileContent(file, "[Count]\r\nKeySetCount=0\r\n"));
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
         EXPECT_EQ(ReadFileBytes(file), old);
         EXPECT_EQ(GetFileAttributesA(file.c_str()), attributes);
@@ -128,14 +128,14 @@ TEST_F(Win32PlatformTest, ReplaceFailsWhereNoFileCanBeMade) {
         SCOPED_TRACE("a folder in the file's place");
         TemporaryFolder folder;
         CreateDirectoryA(folder.File("KeySet.ini").c_str(), nullptr);
-        EXPECT_FALSE(platform.ReplaceFileContent(folder.File("KeySet.ini"), "x"));
-        EXPECT_TRUE(platform.DirectoryExists(folder.File("KeySet.ini")));
+        EXPECT_FALSE(platform.files.ReplaceFileContent(folder.File("KeySet.ini"), "x"));
+        EXPECT_TRUE(platform.process.DirectoryExists(folder.File("KeySet.ini")));
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
     }
     {
         SCOPED_TRACE("a missing folder");
         TemporaryFolder folder;
-        EXPECT_FALSE(platform.ReplaceFileContent(folder.File("missing\\KeySet.ini"), "x"));
+        EXPECT_FALSE(platform.files.ReplaceFileContent(folder.File("missing\\KeySet.ini"), "x"));
         EXPECT_TRUE(folder.Names().empty());
     }
 }
@@ -151,7 +151,7 @@ TEST_F(Win32PlatformTest, LeftoversOfSavesCutShortNeverBlockASave) {
     ASSERT_TRUE(WriteFileBytes(ReplacementPathFor(file), "half a sa"));
     for (const char* content : {"new", "newer"}) {
         SCOPED_TRACE(content);
-        EXPECT_TRUE(platform.ReplaceFileContent(file, content));
+        EXPECT_TRUE(platform.files.ReplaceFileContent(file, content));
         EXPECT_EQ(ReadFileBytes(file), content);
         EXPECT_EQ(folder.Names(), before) << "the save left a file of its own beside";
     }
@@ -173,12 +173,12 @@ TEST_F(Win32PlatformTest, ChildSavesUntilKilled) {
     const char* file = std::getenv("KEYRUNNER_CHILD_SAVES");
     if (!file) GTEST_SKIP() << "only for the child process";
     const auto contents = KillTestContents();
-    for (int save = 0; save < 100000; ++save) platform.ReplaceFileContent(file, contents[1 + save % 2]);
+    for (int save = 0; save < 100000; ++save) platform.files.ReplaceFileContent(file, contents[1 + save % 2]);
 }
 
 TEST_F(Win32PlatformTest, AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole) {
     const auto contents = KillTestContents();
-    const std::string self = platform.ModuleFileName().value();
+    const std::string self = platform.process.ModuleFileName().value();
     const std::string commandLine = "\"" + self + "\" --gtest_filter=Win32PlatformTest.ChildSavesUntilKilled";
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<DWORD> pause(0, 40);
@@ -209,7 +209,7 @@ TEST_F(Win32PlatformTest, AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole) {
         if (folder.Names().size() > 1) ++killedWithinASave;
 
         // What the killed save left blocks no save and does not outlive the next one.
-        EXPECT_TRUE(platform.ReplaceFileContent(file, contents[0]));
+        EXPECT_TRUE(platform.files.ReplaceFileContent(file, contents[0]));
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
     }
     // The kills fell inside saves, and saves got through between them.
@@ -226,20 +226,20 @@ TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
                                     OPEN_EXISTING, 0, nullptr);
     struct Case {
         std::string path;
-        Platform::FileRead outcome;
+        FileStore::FileRead outcome;
         std::string content;
     };
     const Case cases[] = {
-        {folder.File("KeySet.ini"), Platform::FileRead::Read, std::string("热\0键\r\n", 7)},
-        {folder.File("none.ini"), Platform::FileRead::Missing, ""},
-        {folder.File("none\\KeySet.ini"), Platform::FileRead::Missing, ""},
-        {folder.File("folder"), Platform::FileRead::Failed, ""},
-        {folder.File("locked.ini"), Platform::FileRead::Failed, ""},
+        {folder.File("KeySet.ini"), FileStore::FileRead::Read, std::string("热\0键\r\n", 7)},
+        {folder.File("none.ini"), FileStore::FileRead::Missing, ""},
+        {folder.File("none\\KeySet.ini"), FileStore::FileRead::Missing, ""},
+        {folder.File("folder"), FileStore::FileRead::Failed, ""},
+        {folder.File("locked.ini"), FileStore::FileRead::Failed, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string content = "left over";
-        EXPECT_EQ(platform.ReadFileContent(c.path, content), c.outcome);
+        EXPECT_EQ(platform.files.ReadFileContent(c.path, content), c.outcome);
         EXPECT_EQ(content, c.content);
     }
     CloseHandle(lock);
@@ -250,31 +250,31 @@ TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
 TEST_F(Win32PlatformTest, CurrentDirectoryComesWholeBeyondMaxPathBytes) {
     TemporaryFolder base;
     const std::string deep = MakeLongFolder(base);
-    const std::optional<std::string> start = platform.CurrentDirectory();
+    const std::optional<std::string> start = platform.process.CurrentDirectory();
     ASSERT_TRUE(start);
     struct Restore {
         Win32Platform& platform;
         std::string path;
-        ~Restore() { platform.ChangeCurrentDirectory(path); }
+        ~Restore() { platform.process.ChangeCurrentDirectory(path); }
     } restore{platform, *start};
 
-    EXPECT_TRUE(platform.DirectoryExists(deep));
-    ASSERT_TRUE(platform.ChangeCurrentDirectory(deep));
-    EXPECT_EQ(platform.CurrentDirectory(), deep);
-    EXPECT_FALSE(platform.ChangeCurrentDirectory(deep + "\\无"));
-    EXPECT_EQ(platform.CurrentDirectory(), deep);
+    EXPECT_TRUE(platform.process.DirectoryExists(deep));
+    ASSERT_TRUE(platform.process.ChangeCurrentDirectory(deep));
+    EXPECT_EQ(platform.process.CurrentDirectory(), deep);
+    EXPECT_FALSE(platform.process.ChangeCurrentDirectory(deep + "\\无"));
+    EXPECT_EQ(platform.process.CurrentDirectory(), deep);
 
     ASSERT_TRUE(WriteFileBytes(base.File("file"), ""));
-    EXPECT_FALSE(platform.DirectoryExists(base.File("file")));
-    EXPECT_FALSE(platform.DirectoryExists(base.File("none")));
+    EXPECT_FALSE(platform.process.DirectoryExists(base.File("file")));
+    EXPECT_FALSE(platform.process.DirectoryExists(base.File("none")));
 }
 
 // Run by ChildSeesItsLongPathTitleAndArguments in a copy of this program; skipped otherwise.
 TEST_F(Win32PlatformTest, ChildReport) {
     const char* report = std::getenv("KEYRUNNER_CHILD_REPORT");
     if (!report) GTEST_SKIP() << "only for the child process";
-    const std::string seen = platform.ModuleFileName().value_or("(none)") + "\n" +
-                             platform.ApplicationTitle() + "\n" + platform.CommandLineArguments();
+    const std::string seen = platform.process.ModuleFileName().value_or("(none)") + "\n" +
+                             platform.process.ApplicationTitle() + "\n" + platform.process.CommandLineArguments();
     ASSERT_TRUE(WriteFileBytes(report, seen));
 }
 
@@ -283,7 +283,7 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     const std::string folder = MakeLongFolder(base);
     const std::string copy = folder + "\\热键 v1.1.测试.exe";
     const std::string report = base.File("report.txt");
-    ASSERT_TRUE(CopyFileA(platform.ModuleFileName().value().c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(platform.process.ModuleFileName().value().c_str(), copy.c_str(), FALSE));
     ASSERT_GT(copy.size(), static_cast<std::size_t>(MAX_PATH));
 
     const std::string commandLine = "\"" + copy + "\"  --gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x";
@@ -302,21 +302,21 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
 TEST_F(Win32PlatformTest, OneCopyPerSessionIsClaimedUntilTheClaimantEnds) {
     {
         Win32Platform running;
-        ASSERT_TRUE(running.ClaimOneCopyPerSession());
-        EXPECT_TRUE(running.ClaimOneCopyPerSession()) << "a copy keeps its own claim";
-        EXPECT_FALSE(platform.ClaimOneCopyPerSession());
+        ASSERT_TRUE(running.oneCopy.ClaimOneCopyPerSession());
+        EXPECT_TRUE(running.oneCopy.ClaimOneCopyPerSession()) << "a copy keeps its own claim";
+        EXPECT_FALSE(platform.oneCopy.ClaimOneCopyPerSession());
     }
-    EXPECT_TRUE(platform.ClaimOneCopyPerSession()) << "the claim ends with its holder";
+    EXPECT_TRUE(platform.oneCopy.ClaimOneCopyPerSession()) << "the claim ends with its holder";
 }
 
 TEST_F(Win32PlatformTest, ASecondStartsRequestReachesAHiddenWindowThatComesToTheFront) {
     RecordingWindow hidden(WS_OVERLAPPEDWINDOW);
     RecordingWindow other(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     SetForegroundWindow(other.hwnd);
-    const unsigned message = platform.ShowRunningCopyMessage();
+    const unsigned message = platform.oneCopy.ShowRunningCopyMessage();
     ASSERT_GE(message, 0xC000u) << "a registered message";
-    EXPECT_EQ(Win32Platform().ShowRunningCopyMessage(), message) << "every copy names the same";
-    platform.AskRunningCopyToShow();   // returns once the windows have handled it
+    EXPECT_EQ(Win32Platform().oneCopy.ShowRunningCopyMessage(), message) << "every copy names the same";
+    platform.oneCopy.AskRunningCopyToShow();   // returns once the windows have handled it
     const auto received = std::count_if(hidden.received.begin(), hidden.received.end(),
                                         [&](const RecordedMessage& m) { return m.message == message; });
     EXPECT_EQ(received, 1);
@@ -325,7 +325,7 @@ TEST_F(Win32PlatformTest, ASecondStartsRequestReachesAHiddenWindowThatComesToThe
         SCOPED_TRACE(shown);
         ShowWindow(hidden.hwnd, shown);
         SetForegroundWindow(other.hwnd);
-        platform.RestoreToFront(hidden.handle());
+        platform.oneCopy.RestoreToFront(hidden.handle());
         EXPECT_TRUE(IsWindowVisible(hidden.hwnd));
         EXPECT_FALSE(IsIconic(hidden.hwnd));
         EXPECT_EQ(GetForegroundWindow(), hidden.hwnd);
@@ -339,12 +339,12 @@ TEST_F(Win32PlatformTest, CombinationHeldByAnotherWindowIsRefused) {
         SCOPED_TRACE(holderModifiers);
         RecordingWindow holder, ours;
         ASSERT_TRUE(RegisterHotKey(holder.hwnd, 1, holderModifiers, VK_F9));
-        EXPECT_FALSE(platform.RegisterGlobalHotKey(ours.handle(), 2, MOD_CONTROL | MOD_NOREPEAT, VK_F9));
-        EXPECT_TRUE(platform.RegisterGlobalHotKey(ours.handle(), 3, MOD_CONTROL | MOD_NOREPEAT, VK_F10));
+        EXPECT_FALSE(platform.hotKeys.RegisterGlobalHotKey(ours.handle(), 2, MOD_CONTROL | MOD_NOREPEAT, VK_F9));
+        EXPECT_TRUE(platform.hotKeys.RegisterGlobalHotKey(ours.handle(), 3, MOD_CONTROL | MOD_NOREPEAT, VK_F10));
         UnregisterHotKey(holder.hwnd, 1);
-        EXPECT_TRUE(platform.RegisterGlobalHotKey(ours.handle(), 2, MOD_CONTROL | MOD_NOREPEAT, VK_F9));
-        platform.UnregisterGlobalHotKey(ours.handle(), 2);
-        platform.UnregisterGlobalHotKey(ours.handle(), 3);
+        EXPECT_TRUE(platform.hotKeys.RegisterGlobalHotKey(ours.handle(), 2, MOD_CONTROL | MOD_NOREPEAT, VK_F9));
+        platform.hotKeys.UnregisterGlobalHotKey(ours.handle(), 2);
+        platform.hotKeys.UnregisterGlobalHotKey(ours.handle(), 3);
     }
 }
 
@@ -360,7 +360,7 @@ void PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
 
 TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
     RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    ASSERT_TRUE(platform.RegisterGlobalHotKey(window.handle(), 1234, MOD_CONTROL | MOD_NOREPEAT, VK_F5));
+    ASSERT_TRUE(platform.hotKeys.RegisterGlobalHotKey(window.handle(), 1234, MOD_CONTROL | MOD_NOREPEAT, VK_F5));
     PressKey(VK_F5, {VK_CONTROL});
     PumpUntil([&] { return !window.received.empty(); }, 5000);
     PumpUntil([] { return false; }, 200);   // anything more would be queued by now
@@ -370,7 +370,7 @@ TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
     EXPECT_EQ(LOWORD(window.received[0].lParam), MOD_CONTROL);
     EXPECT_EQ(HIWORD(window.received[0].lParam), VK_F5);
 
-    platform.UnregisterGlobalHotKey(window.handle(), 1234);
+    platform.hotKeys.UnregisterGlobalHotKey(window.handle(), 1234);
     window.received.clear();
     PressKey(VK_F5, {VK_CONTROL});
     PumpUntil([] { return false; }, 300);
@@ -383,32 +383,32 @@ TEST_F(Win32PlatformTest, ModifierDownIsSeenWhileItIsHeld) {
     for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
         SCOPED_TRACE(key);
         HoldKey(key);
-        PumpUntil([&] { return platform.AnyModifierDown(); }, 3000);
-        EXPECT_TRUE(platform.AnyModifierDown());
+        PumpUntil([&] { return platform.keyState.AnyModifierDown(); }, 3000);
+        EXPECT_TRUE(platform.keyState.AnyModifierDown());
         ReleaseKey(key);
-        PumpUntil([&] { return !platform.AnyModifierDown(); }, 3000);
-        EXPECT_FALSE(platform.AnyModifierDown());
+        PumpUntil([&] { return !platform.keyState.AnyModifierDown(); }, 3000);
+        EXPECT_FALSE(platform.keyState.AnyModifierDown());
     }
 }
 
 // The state of a key wherever it was pressed, also while no window of ours has the focus.
 TEST_F(Win32PlatformTest, AKeyIsDownFromItsKeyDownToItsKeyUp) {
     RecordingWindow window;
-    EXPECT_FALSE(platform.IsKeyDown(VK_F7));
+    EXPECT_FALSE(platform.keyState.IsKeyDown(VK_F7));
     for (int press = 0; press < 2; ++press) {
         HoldKey(VK_F7);
-        PumpUntil([&] { return platform.IsKeyDown(VK_F7); }, 3000);
-        EXPECT_TRUE(platform.IsKeyDown(VK_F7));
-        EXPECT_FALSE(platform.IsKeyDown(VK_F8));
+        PumpUntil([&] { return platform.keyState.IsKeyDown(VK_F7); }, 3000);
+        EXPECT_TRUE(platform.keyState.IsKeyDown(VK_F7));
+        EXPECT_FALSE(platform.keyState.IsKeyDown(VK_F8));
         ReleaseKey(VK_F7);
-        PumpUntil([&] { return !platform.IsKeyDown(VK_F7); }, 3000);
-        EXPECT_FALSE(platform.IsKeyDown(VK_F7));
+        PumpUntil([&] { return !platform.keyState.IsKeyDown(VK_F7); }, 3000);
+        EXPECT_FALSE(platform.keyState.IsKeyDown(VK_F7));
     }
 }
 
 TEST_F(Win32PlatformTest, PostedMessagesAndTimersReachTheWindow) {
     RecordingWindow window;
-    platform.PostWindowMessage(window.handle(), WM_APP + 7, 3, 4);
+    platform.windows.PostWindowMessage(window.handle(), WM_APP + 7, 3, 4);
     EXPECT_TRUE(window.received.empty()) << "queued, not sent";
     PumpUntil([&] { return !window.received.empty(); }, 3000);
     ASSERT_EQ(window.received.size(), 1u);
@@ -421,10 +421,10 @@ TEST_F(Win32PlatformTest, PostedMessagesAndTimersReachTheWindow) {
         return std::count_if(window.received.begin(), window.received.end(),
                              [](const RecordedMessage& m) { return m.message == WM_TIMER && m.wParam == 9; });
     };
-    platform.StartWindowTimer(window.handle(), 9, 20);
+    platform.windows.StartWindowTimer(window.handle(), 9, 20);
     PumpUntil([&] { return ticks() >= 3; }, 5000);
     EXPECT_GE(ticks(), 3);
-    platform.StopWindowTimer(window.handle(), 9);
+    platform.windows.StopWindowTimer(window.handle(), 9);
     PumpUntil([] { return false; }, 100);   // a tick generated before the stop
     window.received.clear();
     PumpUntil([] { return false; }, 200);
@@ -451,7 +451,7 @@ TEST_F(Win32PlatformTest, AFileTheShellCannotOpenGivesTheWin32ErrorThatSaysWhy) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform.OpenWithShell(0, c.path), c.error);
+        EXPECT_EQ(platform.shell.OpenWithShell(0, c.path), c.error);
     }
 }
 
@@ -467,18 +467,18 @@ TEST_F(Win32PlatformTest, SystemErrorTextsAreTheSystemsWithoutTheirLineEnd) {
         ASSERT_GE(expected.size(), 2u);
         ASSERT_EQ(expected.substr(expected.size() - 2), "\r\n");
         expected.resize(expected.size() - 2);
-        EXPECT_EQ(platform.SystemErrorText(error), expected);
+        EXPECT_EQ(platform.shell.SystemErrorText(error), expected);
     }
-    EXPECT_EQ(platform.SystemErrorText(0x2FFFFFFF), "") << "an error the system has no text for";
+    EXPECT_EQ(platform.shell.SystemErrorText(0x2FFFFFFF), "") << "an error the system has no text for";
 }
 
 // --- resources, registry, code page ---
 
 TEST_F(Win32PlatformTest, StringResourcesComeWhole) {
-    EXPECT_EQ(platform.LoadStringResource(IDS_PROBE_SHORT), PROBE_SHORT_TEXT);
-    EXPECT_EQ(platform.LoadStringResource(IDS_PROBE_LONG), PROBE_LONG_TEXT);
-    EXPECT_EQ(platform.LoadStringResource(4711), "");
-    EXPECT_EQ(platform.LoadIconResource(4711), 0u);
+    EXPECT_EQ(platform.resources.LoadStringResource(IDS_PROBE_SHORT), PROBE_SHORT_TEXT);
+    EXPECT_EQ(platform.resources.LoadStringResource(IDS_PROBE_LONG), PROBE_LONG_TEXT);
+    EXPECT_EQ(platform.resources.LoadStringResource(4711), "");
+    EXPECT_EQ(platform.resources.LoadIconResource(4711), 0u);
 }
 
 TEST_F(Win32PlatformTest, EitherRootsKeyTakesTheStringWithItsTerminator) {
@@ -492,9 +492,9 @@ TEST_F(Win32PlatformTest, EitherRootsKeyTakesTheStringWithItsTerminator) {
     for (const auto& r : roots) {
         SCOPED_TRACE(r.root == RegistryRoot::LocalMachine ? "HKLM" : "HKCU");
         RegistryKey key = 0;
-        ASSERT_EQ(platform.CreateRegistryKey(r.root, subKey, key), ERROR_SUCCESS);
-        EXPECT_EQ(platform.SetStringValue(key, "Keyrunner", data), ERROR_SUCCESS);
-        platform.CloseRegistryKey(key);
+        ASSERT_EQ(platform.registry.CreateRegistryKey(r.root, subKey, key), ERROR_SUCCESS);
+        EXPECT_EQ(platform.registry.SetStringValue(key, "Keyrunner", data), ERROR_SUCCESS);
+        platform.registry.CloseRegistryKey(key);
 
         HKEY opened = nullptr;
         ASSERT_EQ(RegOpenKeyExA(r.hkey, subKey.c_str(), 0, KEY_READ, &opened), ERROR_SUCCESS);
@@ -512,10 +512,10 @@ TEST_F(Win32PlatformTest, EitherRootsKeyTakesTheStringWithItsTerminator) {
 
 TEST_F(Win32PlatformTest, CodePageConversionIsThatOfTheSystem) {
     ASSERT_EQ(GetACP(), 936u);
-    EXPECT_EQ(platform.AnsiFromUtf16(u"个人系统热键设置 v1.1"), "个人系统热键设置 v1.1");
-    EXPECT_EQ(platform.Utf16FromAnsi("个人系统热键设置 v1.1"), u"个人系统热键设置 v1.1");
-    EXPECT_EQ(platform.AnsiFromUtf16(u""), "");
-    EXPECT_EQ(platform.Utf16FromAnsi(""), u"");
+    EXPECT_EQ(platform.codePage.AnsiFromUtf16(u"个人系统热键设置 v1.1"), "个人系统热键设置 v1.1");
+    EXPECT_EQ(platform.codePage.Utf16FromAnsi("个人系统热键设置 v1.1"), u"个人系统热键设置 v1.1");
+    EXPECT_EQ(platform.codePage.AnsiFromUtf16(u""), "");
+    EXPECT_EQ(platform.codePage.Utf16FromAnsi(""), u"");
 }
 
 }  // namespace

@@ -92,11 +92,11 @@ TEST(Win32TrayIconTest, MissingIconResourceGivesARecordWithoutIcon) {
 TEST(Win32TrayIconTest, ShellTakesTheAddAndTheModifyAtAnotherSize) {
     Win32Platform platform;
     RecordingWindow window;
-    platform.AddNotifyIcon(ProbeRecord(window.handle(), 16));
+    platform.tray.AddNotifyIcon(ProbeRecord(window.handle(), 16));
     ASSERT_TRUE(ShellHasIcon(window.hwnd, 77)) << "the add was refused";
-    platform.ModifyNotifyIcon(ProbeRecord(window.handle(), 24));
+    platform.tray.ModifyNotifyIcon(ProbeRecord(window.handle(), 24));
     EXPECT_TRUE(ShellHasIcon(window.hwnd, 77));
-    platform.DeleteNotifyIcon(window.handle(), 77);
+    platform.tray.DeleteNotifyIcon(window.handle(), 77);
     EXPECT_FALSE(ShellHasIcon(window.hwnd, 77));
 }
 
@@ -108,10 +108,10 @@ TEST(Win32TrayIconTest, SmallIconMetricFollowsTheDpi) {
     } cases[] = {{96, 16}, {120, 20}, {144, 24}, {192, 32}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);
-        EXPECT_EQ(platform.SystemMetricForDpi(win::kSmCxSmIcon, c.dpi), c.size);
-        EXPECT_EQ(platform.SystemMetricForDpi(win::kSmCySmIcon, c.dpi), c.size);
+        EXPECT_EQ(platform.metrics.SystemMetricForDpi(win::kSmCxSmIcon, c.dpi), c.size);
+        EXPECT_EQ(platform.metrics.SystemMetricForDpi(win::kSmCySmIcon, c.dpi), c.size);
     }
-    EXPECT_EQ(platform.SystemMetricForDpi(win::kSmCxSmIcon, 0), GetSystemMetrics(SM_CXSMICON))
+    EXPECT_EQ(platform.metrics.SystemMetricForDpi(win::kSmCxSmIcon, 0), GetSystemMetrics(SM_CXSMICON))
         << "no DPI: the system's own metric";
 }
 
@@ -121,8 +121,8 @@ TEST(Win32TrayIconTest, WindowDpiIsTheDisplaysForThisProcess) {
     const HDC screen = GetDC(nullptr);
     const unsigned screenDpi = static_cast<unsigned>(GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
-    EXPECT_EQ(platform.WindowDpi(window.handle()), screenDpi);
-    EXPECT_EQ(platform.WindowDpi(0), screenDpi) << "no window: the screen's";
+    EXPECT_EQ(platform.metrics.WindowDpi(window.handle()), screenDpi);
+    EXPECT_EQ(platform.metrics.WindowDpi(0), screenDpi) << "no window: the screen's";
 }
 
 // The names the executable imports from a module, read from its import table.

@@ -3,34 +3,41 @@
 int CWinApp::AfxMessageBox(const std::string& text, unsigned type) {
     if ((type & win::kMbIconMask) == 0) type |= win::kMbIconExclamation;
     const WindowHandle owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : 0;
-    const std::string title = m_platform.ApplicationTitle();
-    return m_platform.ShowMessageBox(owner, text, title.c_str(), type);
+    const std::string title = ApplicationTitle();
+    return m_platform.messageBoxes.ShowMessageBox(owner, text, title.c_str(), type);
 }
 
 void CWinApp::OnHelp() {
-    m_platform.ShowHelp(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : 0);
+    m_platform.process.ShowHelp(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : 0);
 }
 
 void DDX_Text(CDataExchange& exchange, int controlId, std::string& member) {
     CDialog& dialog = exchange.m_dialog;
     if (exchange.m_bSaveAndValidate)
-        member = dialog.m_platform.ControlText(dialog.m_hWnd, controlId);
+        member = dialog.m_controls.ControlText(dialog.m_hWnd, controlId);
     else
-        dialog.m_platform.SetControlText(dialog.m_hWnd, controlId, member);
+        dialog.m_controls.SetControlText(dialog.m_hWnd, controlId, member);
 }
 
 CDialog::CDialog(CWinApp& app, int templateId, CDialog* parent)
-    : m_app(app), m_platform(app.platform()), m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+    : m_app(app),
+      m_modalRuns(app.platform().modalRuns),
+      m_messageBoxes(app.platform().messageBoxes),
+      m_controls(app.platform().controls),
+      m_windows(app.platform().windows),
+      m_keyState(app.platform().keyState),
+      m_nIDTemplate(templateId),
+      m_pParentWnd(parent) {}
 
 int CDialog::DoModal() {
     CDialog* owner = m_pParentWnd ? m_pParentWnd : m_app.m_pMainWnd;
     const WindowHandle ownerWindow = (owner && owner != this) ? owner->GetSafeHwnd() : 0;
-    const int result = m_platform.RunModal(*this, m_nIDTemplate, ownerWindow);
+    const int result = m_modalRuns.RunModal(*this, m_nIDTemplate, ownerWindow);
     m_hWnd = 0;
     return result;
 }
 
-void CDialog::EndDialog(int result) { m_platform.EndModal(m_hWnd, result); }
+void CDialog::EndDialog(int result) { m_modalRuns.EndModal(m_hWnd, result); }
 
 bool CDialog::UpdateData(bool saveAndValidate) {
     CDataExchange exchange(*this, saveAndValidate);
@@ -38,24 +45,24 @@ bool CDialog::UpdateData(bool saveAndValidate) {
     return true;
 }
 
-void CDialog::ShowWindow(int command) { m_platform.ShowWindowCommand(m_hWnd, command); }
+void CDialog::ShowWindow(int command) { m_windows.ShowWindowCommand(m_hWnd, command); }
 
 int CDialog::MessageBox(const std::string& text, const char* caption, unsigned type) {
     std::string title;
     if (!caption) {
-        title = m_platform.ApplicationTitle();
+        title = m_app.ApplicationTitle();
         caption = title.c_str();
     }
-    return m_platform.ShowMessageBox(m_hWnd, text, caption, type);
+    return m_messageBoxes.ShowMessageBox(m_hWnd, text, caption, type);
 }
 
 bool CDialog::PreTranslateMessage(const QueuedMessage& message) {
     if (message.message == win::kWmKeyDown && message.wParam == win::kVkF1 &&
-        !m_platform.AnyModifierDown()) {
+        !m_keyState.AnyModifierDown()) {
         m_app.OnHelp();
         return true;
     }
-    return m_platform.HandleDialogKeys(m_hWnd, message);
+    return m_modalRuns.HandleDialogKeys(m_hWnd, message);
 }
 
 bool CDialog::WindowProcedure(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,

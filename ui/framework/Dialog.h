@@ -14,7 +14,8 @@ class CDialog;
 
 class CWinApp {
 public:
-    explicit CWinApp(Platform& platform) : m_platform(platform) {}
+    // The application holds every service, to hand each dialog the ones it uses.
+    explicit CWinApp(const Platform& platform) : m_platform(platform) {}
     virtual ~CWinApp() = default;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -29,12 +30,15 @@ public:
     // ID_HELP: asks the help engine for the help file beside the executable.
     void OnHelp();
 
-    Platform& platform() { return m_platform; }
+    // The executable's name without its extension, which captions the message boxes.
+    std::string ApplicationTitle() { return m_platform.process.ApplicationTitle(); }
+
+    const Platform& platform() const { return m_platform; }
 
     CDialog* m_pMainWnd = nullptr;
 
 private:
-    Platform& m_platform;
+    const Platform m_platform;
 };
 
 // Transfer between a dialog's edit boxes and its text members.
@@ -91,7 +95,12 @@ protected:
     }
 
     CWinApp& m_app;
-    Platform& m_platform;
+    // The services the framework's dialog uses; a derived dialog takes its own from m_app.
+    ModalRuns& m_modalRuns;
+    MessageBoxes& m_messageBoxes;
+    Controls& m_controls;
+    WindowSystem& m_windows;
+    KeyState& m_keyState;
 
 private:
     friend void DDX_Text(CDataExchange&, int, std::string&);

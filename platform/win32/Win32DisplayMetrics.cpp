@@ -1,12 +1,30 @@
-#include "platform/win32/DpiCalls.h"
-
+// The system's metrics and the display's DPI. The per-monitor DPI calls that Windows 10
+// (1607) added are looked up once, so that the program still starts on Windows 7 and 8.
+// Without them a program is at most system-aware, and the system's one DPI and metrics
+// are the answers.
+#include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace {
 
+using AnyCall = void (*)();   // the address GetProcAddress gives, cast when called
+
+class Win32DisplayMetrics final : public DisplayMetrics {
+public:
+    Win32DisplayMetrics();
+    int SystemMetric(int index) override { return GetSystemMetrics(index); }
+    // GetDpiForWindow, else the screen's DPI.
+    unsigned WindowDpi(WindowHandle window) override;
+    // GetSystemMetricsForDpi, else GetSystemMetrics.
+    int SystemMetricForDpi(int index, unsigned dpi) override;
+
+private:
+    AnyCall m_getDpiForWindow = nullptr;
+    AnyCall m_getSystemMetricsForDpi = nullptr;
+};
+
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiCall = int(WINAPI*)(int, UINT);
-using AnyCall = void (*)();
 
 // Through void (*)(), the one function type that casts to any other without a warning.
 AnyCall Lookup(HMODULE module, const char* name) {
@@ -15,14 +33,14 @@ AnyCall Lookup(HMODULE module, const char* name) {
 
 }  // namespace
 
-DpiCalls::DpiCalls() {
+Win32DisplayMetrics::Win32DisplayMetrics() {
     const HMODULE user32 = GetModuleHandleA("user32.dll");
     if (!user32) return;
     m_getDpiForWindow = Lookup(user32, "GetDpiForWindow");
     m_getSystemMetricsForDpi = Lookup(user32, "GetSystemMetricsForDpi");
 }
 
-unsigned DpiCalls::WindowDpi(WindowHandle window) const {
+unsigned Win32DisplayMetrics::WindowDpi(WindowHandle window) {
     if (m_getDpiForWindow) {
         const UINT dpi = reinterpret_cast<GetDpiForWindowCall>(m_getDpiForWindow)(
             reinterpret_cast<HWND>(window));
@@ -34,8 +52,12 @@ unsigned DpiCalls::WindowDpi(WindowHandle window) const {
     return dpi > 0 ? static_cast<unsigned>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
-int DpiCalls::SystemMetricForDpi(int index, unsigned dpi) const {
+int Win32DisplayMetrics::SystemMetricForDpi(int index, unsigned dpi) {
     if (m_getSystemMetricsForDpi && dpi != 0)
         return reinterpret_cast<GetSystemMetricsForDpiCall>(m_getSystemMetricsForDpi)(index, dpi);
     return GetSystemMetrics(index);
+}
+
+std::unique_ptr<DisplayMetrics> MakeWin32DisplayMetrics() {
+    return std::make_unique<Win32DisplayMetrics>();
 }

@@ -1,9 +1,14 @@
-#include "platform/win32/ModalRunner.h"
-
-
+// The modal run of our dialogs: the window made from a template in the executable, the
+// owner disabled, a message loop of our own that offers each queued message to the
+// dialog's PreTranslateMessage, and an end flag per run so that runs can nest (the about
+// box runs inside a handler of the main dialog). And the dialog manager's keys.
+#include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
-struct ModalRunner::ActiveRun {
+namespace {
+
+// One run on the stack of nested runs.
+struct ActiveRun {
     DialogClient& dialog;
     ActiveRun* outer;
     HWND window = nullptr;   // known from WM_INITDIALOG on
@@ -11,7 +16,22 @@ struct ModalRunner::ActiveRun {
     int result = -1;
 };
 
-namespace {
+class Win32ModalRuns final : public ModalRuns {
+public:
+    Win32ModalRuns() = default;
+    Win32ModalRuns(const Win32ModalRuns&) = delete;
+    Win32ModalRuns& operator=(const Win32ModalRuns&) = delete;
+
+    // The dialog's result, or -1 when the template could not be made into a window.
+    int RunModal(DialogClient& dialog, int templateId, WindowHandle owner) override;
+    // Ends the run of that window once the message being handled returns; a window that
+    // is not running modally is left alone.
+    void EndModal(WindowHandle dialog, int result) override;
+    bool HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) override;
+
+private:
+    ActiveRun* m_innermost = nullptr;
+};
 
 // Messages whose answer a dialog procedure returns itself instead of in DWLP_MSGRESULT.
 bool AnswersDirectly(UINT message) {
@@ -34,11 +54,11 @@ bool AnswersDirectly(UINT message) {
 }
 
 INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* run = reinterpret_cast<ModalRunner::ActiveRun*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* run = reinterpret_cast<ActiveRun*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (message == WM_INITDIALOG) {
         // The first message that carries our run; the dialog learns its window before
         // its OnInitDialog runs.
-        run = reinterpret_cast<ModalRunner::ActiveRun*>(lParam);
+        run = reinterpret_cast<ActiveRun*>(lParam);
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(run));
         run->window = window;
         run->dialog.Attach(reinterpret_cast<WindowHandle>(window));
@@ -61,7 +81,7 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return TRUE;
 }
 
-void PumpUntilEnded(const ModalRunner::ActiveRun& run) {
+void PumpUntilEnded(const ActiveRun& run) {
     MSG msg;
     while (!run.ended) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
@@ -82,7 +102,7 @@ void PumpUntilEnded(const ModalRunner::ActiveRun& run) {
 
 }  // namespace
 
-int ModalRunner::Run(DialogClient& dialog, int templateId, WindowHandle ownerHandle) {
+int Win32ModalRuns::RunModal(DialogClient& dialog, int templateId, WindowHandle ownerHandle) {
     const HWND owner = reinterpret_cast<HWND>(ownerHandle);
     const bool enableOwnerAfter = owner && IsWindowEnabled(owner);
     if (enableOwnerAfter) EnableWindow(owner, FALSE);
@@ -109,7 +129,7 @@ int ModalRunner::Run(DialogClient& dialog, int templateId, WindowHandle ownerHan
     return window ? run.result : -1;
 }
 
-void ModalRunner::End(WindowHandle dialog, int result) {
+void Win32ModalRuns::EndModal(WindowHandle dialog, int result) {
     if (!dialog) return;
     for (ActiveRun* run = m_innermost; run; run = run->outer) {
         if (reinterpret_cast<WindowHandle>(run->window) != dialog) continue;
@@ -120,3 +140,20 @@ void ModalRunner::End(WindowHandle dialog, int result) {
         return;
     }
 }
+
+bool Win32ModalRuns::HandleDialogKeys(WindowHandle dialog, const QueuedMessage& message) {
+    if (!dialog) return false;
+    MSG msg{};
+    msg.hwnd = Hwnd(message.window);
+    msg.message = message.message;
+    msg.wParam = message.wParam;
+    msg.lParam = message.lParam;
+    // The message is the one the loop has just taken, so these are its time and place.
+    msg.time = static_cast<DWORD>(GetMessageTime());
+    const DWORD position = GetMessagePos();
+    msg.pt.x = static_cast<short>(LOWORD(position));
+    msg.pt.y = static_cast<short>(HIWORD(position));
+    return IsDialogMessageA(Hwnd(dialog), &msg) != FALSE;
+}
+
+std::unique_ptr<ModalRuns> MakeWin32ModalRuns() { return std::make_unique<Win32ModalRuns>(); }

@@ -1,0 +1,14 @@
+#pragma once
+// Resources of the executable.
+
+#include <string>
+
+#include "platform/Handles.h"
+
+class Resources {
+public:
+    virtual ~Resources() = default;
+
+    virtual IconHandle LoadIconResource(unsigned id) = 0;   // standard (large) size
+    virtual std::string LoadStringResource(unsigned id) = 0;
+};

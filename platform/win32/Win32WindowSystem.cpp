@@ -1,0 +1,56 @@
+// A window of the program: shown, minimised, its messages, timers and system menu.
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/WindowsApi.h"
+
+namespace {
+
+class Win32WindowSystem final : public WindowSystem {
+public:
+    void ShowWindowCommand(WindowHandle window, int command) override;
+    bool IsMinimised(WindowHandle window) override;
+    std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                    std::intptr_t lParam) override;
+    void PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                           std::intptr_t lParam) override;
+    void StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) override;
+    void StopWindowTimer(WindowHandle window, unsigned id) override;
+    bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
+                                 const std::string& text) override;
+};
+
+}  // namespace
+
+void Win32WindowSystem::ShowWindowCommand(WindowHandle window, int command) {
+    ShowWindow(Hwnd(window), command);
+}
+
+bool Win32WindowSystem::IsMinimised(WindowHandle window) { return IsIconic(Hwnd(window)) != FALSE; }
+
+std::intptr_t Win32WindowSystem::SendWindowMessage(WindowHandle window, unsigned message,
+                                               std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessageA(Hwnd(window), message, wParam, lParam);
+}
+
+void Win32WindowSystem::PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                      std::intptr_t lParam) {
+    PostMessageA(Hwnd(window), message, wParam, lParam);
+}
+
+void Win32WindowSystem::StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) {
+    SetTimer(Hwnd(window), id, milliseconds, nullptr);
+}
+
+void Win32WindowSystem::StopWindowTimer(WindowHandle window, unsigned id) { KillTimer(Hwnd(window), id); }
+
+bool Win32WindowSystem::AppendAboutToSystemMenu(WindowHandle window, unsigned command,
+                                            const std::string& text) {
+    const HMENU menu = GetSystemMenu(Hwnd(window), FALSE);
+    if (!menu) return false;
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, command, text.c_str());
+    return true;
+}
+
+std::unique_ptr<WindowSystem> MakeWin32WindowSystem() {
+    return std::make_unique<Win32WindowSystem>();
+}
