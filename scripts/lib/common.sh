@@ -14,7 +14,7 @@ KR_PACKAGES=(
     wine wine32:i386
     g++-mingw-w64-i686 cmake make
     googletest libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei fonts-wine
+    xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-microhei fonts-wine
     clang-14 lld-14 libfuzzer-14-dev
     python3 locales
     nsis zip unzip
@@ -149,7 +149,7 @@ kr_win_program() {
 }
 
 # Runs a Windows program under Wine for Keyrunner: ANSI code page 936 (Wine takes it from
-# the locale), no debug chatter, 32-bit. Set WINEPREFIX first. `--timeout SECONDS` first
+# the locale), no debug chatter (KR_WINEDEBUG gives channels), 32-bit. Set WINEPREFIX first. `--timeout SECONDS` first
 # kills a program that runs longer (with SIGKILL 30 s later if it will not end).
 KR_WINE_LOCALE="${KR_WINE_LOCALE:-zh_CN.GBK}"
 kr_wine() {
@@ -158,7 +158,7 @@ kr_wine() {
         limit=(timeout --kill-after=30 "$2")
         shift 2
     fi
-    env LC_ALL="$KR_WINE_LOCALE" WINEDEBUG=-all WINEARCH=win32 "${limit[@]}" wine "$@"
+    env LC_ALL="$KR_WINE_LOCALE" WINEDEBUG="${KR_WINEDEBUG:--all}" WINEARCH=win32 "${limit[@]}" wine "$@"
 }
 
 kr_wineserver() {
@@ -215,6 +215,44 @@ kr_start_xvfb() {
     export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
     rm -f "$number_file"
     kr_log "Xvfb on display $DISPLAY"
+}
+
+# The display the Wine suites run on: a private Xvfb with a window manager on it, as a
+# Windows desktop always has one (KR_WINDOW_MANAGER, openbox unless set; "none" leaves the
+# X server bare). Without one, Wine waits 2 s for a window manager at each window it hides.
+# Returns once the window manager has taken the screen; KR_WM_PID is its id.
+KR_WINDOW_MANAGER="${KR_WINDOW_MANAGER:-openbox}"
+kr_start_display() {
+    kr_start_xvfb || return
+    KR_WM_PID=
+    [ "$KR_WINDOW_MANAGER" != none ] || return 0
+    "$KR_WINDOW_MANAGER" >/dev/null 2>&1 </dev/null &
+    KR_WM_PID=$!
+    local tries=0
+    # An EWMH window manager names itself on the root window once it manages the screen.
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        if ! kill -0 "$KR_WM_PID" 2>/dev/null || [ "$tries" -ge 300 ]; then
+            kr_error "$KR_WINDOW_MANAGER did not take the display $DISPLAY"
+            return 1
+        fi
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    kr_log "$KR_WINDOW_MANAGER on display $DISPLAY"
+}
+
+kr_stop_display() {
+    if [ -n "${KR_WM_PID:-}" ]; then
+        kill "$KR_WM_PID" 2>/dev/null || true
+        wait "$KR_WM_PID" 2>/dev/null || true
+        KR_WM_PID=
+    fi
+    kr_stop_xvfb
+}
+
+# The names of the tests that failed, from a GoogleTest program's output on stdin.
+kr_gtest_failures() {
+    sed -n 's/^\[  FAILED  \] \([^ ,]*\)[, ].*([0-9]* ms)\r*$/\1/p' | sort -u
 }
 
 kr_stop_xvfb() {

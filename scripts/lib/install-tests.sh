@@ -29,7 +29,7 @@ cleanup() {
     if [ -d "$work/prefix" ]; then
         WINEPREFIX="$work/prefix" kr_wineserver -k 2>/dev/null || true
     fi
-    if $own_xvfb; then kr_stop_xvfb; fi
+    if $own_xvfb; then kr_stop_display; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -93,7 +93,7 @@ mkdir -p "$HOME/Desktop"
 export WINEPREFIX="$work/prefix"
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 if [ -z "${DISPLAY:-}" ]; then
-    kr_start_xvfb
+    kr_start_display
     own_xvfb=true
 fi
 kr_make_prefix

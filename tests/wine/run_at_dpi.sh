@@ -30,12 +30,12 @@ for dpi in "${dpis[@]}"; do
 done
 
 suite="$(kr_win_program keyrunner_resource_tests.exe)"
-KR_XVFB_PID=   # only the displays started here are stopped here
+KR_XVFB_PID= KR_WM_PID=   # only the displays started here are stopped here
 work="$(mktemp -d "${TMPDIR:-/tmp}/keyrunner-dpi.XXXXXX")"
 export WINEPREFIX="$work/wineprefix"
 cleanup() {
     [ -d "$WINEPREFIX" ] && kr_wineserver -k 2>/dev/null || true
-    kr_stop_xvfb
+    kr_stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,7 +56,7 @@ run_at() {
     set_log_pixels "$dpi" || return 1
     kr_wineserver -k 2>/dev/null || true
     kr_wineserver -w || return 1
-    KR_XVFB_SCREEN="$((1280 * dpi / 96))x$((720 * dpi / 96))x24" kr_start_xvfb
+    KR_XVFB_SCREEN="$((1280 * dpi / 96))x$((720 * dpi / 96))x24" kr_start_display
     local status=0
     (cd "$(dirname "$suite")" &&
         kr_wine --timeout "$KR_WINE_TIMEOUT" "$suite" --expect-dpi="$dpi" </dev/null) || status=$?
@@ -69,13 +69,13 @@ run_at() {
         fi
     fi
     kr_wineserver -k 2>/dev/null || true
-    kr_stop_xvfb
+    kr_stop_display
     return "$status"
 }
 
-kr_start_xvfb
+kr_start_display
 kr_make_prefix
-kr_stop_xvfb
+kr_stop_display
 failed=()
 for dpi in "${dpis[@]}"; do
     kr_log "resource tests at $dpi DPI"

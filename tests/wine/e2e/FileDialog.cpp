@@ -32,10 +32,9 @@ HWND FileDialogWindow::FileNameEdit() const {
 }
 
 bool FileDialogWindow::TypeFileName(const std::string& path) const {
+    // The dialog comes up active, as a modal dialog does: a user waits for it.
     HWND edit = FileNameEdit();
-    if (!edit || !BringToFront(m_window)) return false;
-    ClickCentreOf(edit);
-    if (!WaitForFocus(edit)) return false;
+    if (!edit || !ClickCentreOf(edit) || !WaitForFocus(edit)) return false;
     // Select whatever the box holds so that the typing replaces it.
     PressKey('A', {VK_CONTROL});
     TypeText(path);
@@ -43,7 +42,7 @@ bool FileDialogWindow::TypeFileName(const std::string& path) const {
 }
 
 bool FileDialogWindow::PressEnter() const {
-    if (!BringToFront(m_window)) return false;
+    if (!WaitForFocus(FileNameEdit())) return false;
     PressKey(VK_RETURN);
     return true;
 }

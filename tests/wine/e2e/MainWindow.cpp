@@ -33,9 +33,7 @@ void MainWindow::PressButton(int controlId) const {
 
 bool MainWindow::ClickControl(int controlId) const {
     HWND control = Control(controlId);
-    if (!control || !BringToFront(m_window)) return false;
-    ClickCentreOf(control);
-    return true;
+    return control && BringToFront(m_window) && ClickCentreOf(control);
 }
 
 bool MainWindow::DoubleClickListLine(int index) const {
@@ -51,8 +49,7 @@ bool MainWindow::DoubleClickListLine(int index) const {
     const int row = index - static_cast<int>(top);
     POINT point{8, row * static_cast<int>(height) + static_cast<int>(height) / 2};
     ClientToScreen(list, &point);
-    DoubleClickAt(point);
-    return true;
+    return DoubleClickOn(list, point);
 }
 
 void MainWindow::SystemCommand(UINT command) const {

@@ -7,46 +7,63 @@
 
 namespace e2e {
 
-bool ChooseProgram(DWORD processId, const MainWindow& window, const std::string& path) {
-    window.PressButton(IDC_BTN_SELECT);
-    const auto dialog = FileDialogWindow::WaitFor(processId);
-    if (!dialog || !dialog->TypeFileName(path) || !dialog->PressEnter()) return false;
-    return WaitUntil([&] { return window.ControlText(IDC_EDIT_PATH) == path; });
+namespace {
+
+// The step that did not happen, with the input state of the main window's thread and the
+// message boxes that stood open.
+::testing::AssertionResult Failed(const std::string& step, const MainWindow& window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window.handle(), &processId);
+    auto failure = ::testing::AssertionFailure() << step << " (" << InputStateOf(window.handle())
+                                                 << "; message boxes open:";
+    for (const MessageBoxWindow& box : MessageBoxesOf(processId)) failure << " \"" << box.text << "\"";
+    return failure << ")";
 }
 
-bool ChooseProgramInItsFolder(DWORD processId, const MainWindow& window, const std::string& path) {
-    const std::size_t slash = path.find_last_of('\\');
+::testing::AssertionResult ChooseIn(DWORD processId, const MainWindow& window,
+                                    const std::string& folder, const std::string& name,
+                                    const std::string& path) {
     window.PressButton(IDC_BTN_SELECT);
     const auto dialog = FileDialogWindow::WaitFor(processId);
-    if (!dialog || !dialog->GoToFolder(path.substr(0, slash)) ||
-        !dialog->TypeFileName(path.substr(slash + 1)) || !dialog->PressEnter())
-        return false;
-    return WaitUntil([&] { return window.ControlText(IDC_EDIT_PATH) == path; });
-}
-
-bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName) {
-    // Right after the file dialog closes, Wine under a bare X server now and then leaves the
-    // X input focus where the dialog was: the click that should focus the box, or the key
-    // press after it, goes nowhere. Then the dialog is told to move its focus there, as Tab
-    // would, and the press is queued to the box as the window system queues a key press.
-    // The same key gives the same name, so a second press changes nothing else.
-    HWND box = window.Control(IDC_EDIT_HOTKEY);
-    const auto shown = [&] { return window.ControlText(IDC_EDIT_HOTKEY) == shownName; };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!window.ClickControl(IDC_EDIT_HOTKEY)) return false;
-        if (!WaitForFocus(box, 3000)) {
-            SendMessageTimeoutA(window.handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE,
-                                SMTO_ABORTIFHUNG, 5000, nullptr);
-            if (!WaitForFocus(box, 3000)) continue;
-        }
-        PressKey(key);
-        if (WaitUntil(shown, 3000)) return true;
-        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
-        PostMessageA(box, key == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN, key, scan | 1);
-        PostMessageA(box, key == VK_F10 ? WM_SYSKEYUP : WM_KEYUP, key, scan | 1 | (3u << 30));
-        if (WaitUntil(shown, 3000)) return true;
+    if (!dialog) return Failed("no file dialog", window);
+    if (!folder.empty() && !dialog->GoToFolder(folder)) {
+        return Failed("the file dialog did not go into " + folder, window);
     }
-    return false;
+    if (!dialog->TypeFileName(name)) return Failed("the file name box never showed " + name, window);
+    if (!dialog->PressEnter()) return Failed("the file name box lost the focus", window);
+    if (!WaitUntil([&] { return window.ControlText(IDC_EDIT_PATH) == path; })) {
+        return Failed("the path box shows \"" + window.ControlText(IDC_EDIT_PATH) + "\"", window);
+    }
+    if (!WaitForFocus(window.Control(IDC_BTN_SELECT))) {
+        return Failed("the main window did not get the focus back on its button", window);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult ChooseProgram(DWORD processId, const MainWindow& window,
+                                         const std::string& path) {
+    return ChooseIn(processId, window, "", path, path);
+}
+
+::testing::AssertionResult ChooseProgramInItsFolder(DWORD processId, const MainWindow& window,
+                                                    const std::string& path) {
+    const std::size_t slash = path.find_last_of('\\');
+    return ChooseIn(processId, window, path.substr(0, slash), path.substr(slash + 1), path);
+}
+
+::testing::AssertionResult PressKeyInKeyBox(const MainWindow& window, WORD key,
+                                            const std::string& shownName) {
+    if (!window.ClickControl(IDC_EDIT_HOTKEY)) return Failed("the key box could not be clicked", window);
+    if (!WaitForFocus(window.Control(IDC_EDIT_HOTKEY))) {
+        return Failed("the click gave the key box no focus", window);
+    }
+    PressKey(key);
+    if (!WaitUntil([&] { return window.ControlText(IDC_EDIT_HOTKEY) == shownName; })) {
+        return Failed("the key box shows \"" + window.ControlText(IDC_EDIT_HOTKEY) + "\"", window);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWindow& window,

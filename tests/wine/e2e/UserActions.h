@@ -1,6 +1,8 @@
 #pragma once
 // The steps a user takes in Keyrunner's main window, each finished only when the window
-// shows its outcome.
+// shows its outcome. A step that fails says what the window system showed instead.
+
+#include <gtest/gtest.h>
 
 #include "platform/win32/WindowsApi.h"
 
@@ -12,13 +14,17 @@
 
 namespace e2e {
 
-// "选择启动程序", then the file name typed into the open-file dialog and Enter; true when
-// the path box shows the path.
-bool ChooseProgram(DWORD processId, const MainWindow& window, const std::string& path);
+// "选择启动程序", then the file name typed into the open-file dialog and Enter; done when
+// the path box shows the path and the main window is active again with the focus back on
+// the button, as a modal dialog leaves its owner.
+::testing::AssertionResult ChooseProgram(DWORD processId, const MainWindow& window,
+                                         const std::string& path);
 // The same, going into the file's folder first and then typing only its name.
-bool ChooseProgramInItsFolder(DWORD processId, const MainWindow& window, const std::string& path);
-// A click into the key box, then the key; true when the key box shows `shownName`.
-bool PressKeyInKeyBox(const MainWindow& window, WORD key, const std::string& shownName);
+::testing::AssertionResult ChooseProgramInItsFolder(DWORD processId, const MainWindow& window,
+                                                    const std::string& path);
+// A click into the key box, then the key; done when the key box shows `shownName`.
+::testing::AssertionResult PressKeyInKeyBox(const MainWindow& window, WORD key,
+                                            const std::string& shownName);
 // Presses the button and waits for the message box with that text.
 std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWindow& window,
                                                    int buttonId, const std::string& text);

@@ -1,10 +1,11 @@
 #include "tests/wine/support/UserInput.h"
 
+#include <cstdlib>
 #include <iterator>
+#include <sstream>
 #include <utility>
 #include <vector>
 
-#include "tests/wine/support/Polling.h"
 #include "tests/wine/support/WideText.h"
 #include "tests/wine/support/WindowQuery.h"
 
@@ -27,7 +28,8 @@ INPUT UnicodeInput(wchar_t unit, bool up) {
     return input;
 }
 
-INPUT MouseInput(DWORD flags, POINT screen) {
+// A mouse event at the screen point: it moves the pointer there and then does `buttons`.
+INPUT MouseInput(DWORD buttons, POINT screen) {
     // Absolute coordinates run from 0 to 65535 across the primary screen.
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
@@ -35,7 +37,7 @@ INPUT MouseInput(DWORD flags, POINT screen) {
     input.type = INPUT_MOUSE;
     input.mi.dx = static_cast<LONG>((screen.x * 65535LL + width / 2) / (width - 1));
     input.mi.dy = static_cast<LONG>((screen.y * 65535LL + height / 2) / (height - 1));
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dwFlags = buttons | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     return input;
 }
 
@@ -43,22 +45,93 @@ void Send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// The last press this driver made. The window system takes a press of the same button
+// within the double-click rectangle and time of the one before as a double-click: the
+// key box, clicked again right after a button was pressed by its message, would get
+// WM_LBUTTONDBLCLK, which gives no focus. A user's hand has moved away in between.
+struct Press {
+    ULONGLONG tick = 0;
+    POINT point{};
+    MouseButton button = MouseButton::Left;
+    bool made = false;
+};
+Press& LastPress() {
+    static Press last;
+    return last;
+}
+
+bool PairsWithLastPress(POINT screen, MouseButton button) {
+    const Press& last = LastPress();
+    if (!last.made || last.button != button) return false;
+    return std::abs(screen.x - last.point.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+           std::abs(screen.y - last.point.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 &&
+           GetTickCount64() - last.tick <= GetDoubleClickTime();
+}
+
+// Sends mouse events whose presses are of `button` at `screen`, as new presses: once the
+// window system can no longer pair the first one with the last press before.
+void SendPresses(std::vector<INPUT> inputs, POINT screen, MouseButton button) {
+    WaitUntil([&] { return !PairsWithLastPress(screen, button); });
+    Send(std::move(inputs));
+    LastPress() = Press{GetTickCount64(), screen, button, true};
+}
+
+GUITHREADINFO GuiThreadOf(HWND window) {
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &gui)) {
+        gui = GUITHREADINFO{};
+    }
+    return gui;
+}
+
+// "0x1234 Edit 1001 "text"", or "none".
+std::string Describe(HWND window) {
+    if (!window) return "none";
+    std::ostringstream text;
+    text << static_cast<void*>(window) << ' ' << ClassNameOf(window);
+    if (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) text << ' ' << GetDlgCtrlID(window);
+    text << " \"" << TextOf(window) << '"';
+    return text.str();
+}
+
+bool IsActive(HWND topLevel) {
+    return GetForegroundWindow() == topLevel && GuiThreadOf(topLevel).hwndActive == topLevel;
+}
+
+// The point lies on the window, nothing covers it there, and its top-level window is the
+// active one: a click there now reaches it.
+bool WaitUntilReachable(HWND window, POINT screen) {
+    const HWND topLevel = GetAncestor(window, GA_ROOT);
+    return WaitUntil([&] { return WindowFromPoint(screen) == window && IsActive(topLevel); });
+}
+
 }  // namespace
 
-bool BringToFront(HWND window) {
-    return WaitUntil([window] {
-        if (GetForegroundWindow() == window) return true;
-        SetForegroundWindow(window);
-        return GetForegroundWindow() == window;
-    }, 20000);
+std::string InputStateOf(HWND window) {
+    const GUITHREADINFO gui = GuiThreadOf(window);
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return "foreground: " + Describe(GetForegroundWindow()) +
+           "; active: " + Describe(gui.hwndActive) + "; focus: " + Describe(gui.hwndFocus) +
+           "; capture: " + Describe(gui.hwndCapture) + "; pointer at " +
+           std::to_string(pointer.x) + "," + std::to_string(pointer.y) + " over " +
+           Describe(WindowFromPoint(pointer));
+}
+
+bool WaitUntilActive(HWND topLevel, unsigned long limitMs) {
+    return WaitUntil([topLevel] { return IsActive(topLevel); }, limitMs);
+}
+
+bool BringToFront(HWND topLevel) {
+    if (!IsActive(topLevel)) SetForegroundWindow(topLevel);
+    return WaitUntilActive(topLevel);
 }
 
 bool WaitForFocus(HWND control, unsigned long limitMs) {
-    const DWORD thread = GetWindowThreadProcessId(control, nullptr);
+    const HWND topLevel = GetAncestor(control, GA_ROOT);
     return WaitUntil([&] {
-        GUITHREADINFO gui{};
-        gui.cbSize = sizeof gui;
-        return GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == control;
+        return IsActive(topLevel) && GuiThreadOf(control).hwndFocus == control;
     }, limitMs);
 }
 
@@ -88,19 +161,29 @@ void TypeText(const std::string& text) {
 
 void ClickAt(POINT screen, MouseButton button) {
     const bool left = button == MouseButton::Left;
-    Send({
-        MouseInput(MOUSEEVENTF_MOVE, screen),
+    SendPresses({
+        MouseInput(0, screen),
         MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, screen),
         MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, screen),
-    });
+    }, screen, button);
 }
 
-void DoubleClickAt(POINT screen) {
-    Send({
-        MouseInput(MOUSEEVENTF_MOVE, screen),
-        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
-        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
-    });
+bool ClickOn(HWND window, POINT screen, MouseButton button) {
+    if (!WaitUntilReachable(window, screen)) return false;
+    ClickAt(screen, button);
+    return true;
 }
 
-void ClickCentreOf(HWND window, MouseButton button) { ClickAt(CentreOf(window), button); }
+bool DoubleClickOn(HWND window, POINT screen) {
+    if (!WaitUntilReachable(window, screen)) return false;
+    SendPresses({
+        MouseInput(0, screen),
+        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
+        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
+    }, screen, MouseButton::Left);
+    return true;
+}
+
+bool ClickCentreOf(HWND window, MouseButton button) {
+    return ClickOn(window, CentreOf(window), button);
+}

@@ -1,17 +1,29 @@
 #pragma once
 // Input as a user makes it: keys and mouse through SendInput, which the window system
-// delivers to the foreground window (keys) or the window under the pointer (mouse), and
-// which it checks against registered hotkeys like any real key press.
+// delivers to the focus of the foreground thread (keys) or the window under the pointer
+// (mouse), and which it checks against registered hotkeys like any real key press.
+// A step waits for the state it needs, read from the window's own thread
+// (GetGUIThreadInfo), and never sends anything before it holds.
 
 #include "platform/win32/WindowsApi.h"
 
 #include <initializer_list>
 #include <string>
 
-// Makes the window the foreground window and waits until it is; false if it never was.
-bool BringToFront(HWND window);
-// Waits until the control has the focus of its thread; false if it never had.
-bool WaitForFocus(HWND control, unsigned long limitMs = 20000);
+#include "tests/wine/support/Polling.h"
+
+// What the window system shows of the window's thread, for a failure message: the
+// foreground window, the thread's active, focus and capture windows, and the pointer.
+std::string InputStateOf(HWND window);
+
+// Waits until the top-level window is the foreground window and its thread's active one.
+bool WaitUntilActive(HWND topLevel, unsigned long limitMs = kPatienceMs);
+// Asks for the window in front, as a click on its taskbar button does, and waits until it
+// is active.
+bool BringToFront(HWND topLevel);
+// Waits until the control has the focus and its window is the active foreground window,
+// so that a key press now reaches the control.
+bool WaitForFocus(HWND control, unsigned long limitMs = kPatienceMs);
 
 // Presses and releases `key` while holding `modifiers` (VK_CONTROL, VK_SHIFT, VK_MENU).
 void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
@@ -22,9 +34,14 @@ void ReleaseKey(WORD key);
 void TypeText(const std::string& text);
 
 enum class MouseButton { Left, Right };
-// Moves the pointer to the screen point and presses and releases the button there.
+// Moves the pointer to the screen point and presses and releases the button there. Every
+// event carries the point: under Wine the X server's crossing events move the pointer
+// too, and a button event without a point goes down wherever that left it.
 void ClickAt(POINT screen, MouseButton button = MouseButton::Left);
-// Two left clicks in quick succession at the point: a double-click.
-void DoubleClickAt(POINT screen);
-// Clicks the middle of the window.
-void ClickCentreOf(HWND window, MouseButton button = MouseButton::Left);
+// Waits until the point lies on the window and the window's top-level window is active,
+// then clicks there; false (nothing sent) when that never holds.
+bool ClickOn(HWND window, POINT screen, MouseButton button = MouseButton::Left);
+// The same with two left clicks in quick succession: a double-click.
+bool DoubleClickOn(HWND window, POINT screen);
+// The same at the middle of the window.
+bool ClickCentreOf(HWND window, MouseButton button = MouseButton::Left);
