@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "tests/wine/support/TemporaryFolder.h"
 #include "KeyrunnerImage.h"
 #include "MainWindow.h"
+#include "TemplateDialog.h"
 #include "TestPrograms.h"
 #include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
@@ -25,49 +25,6 @@
 namespace {
 
 using namespace e2e;
-
-// The template without WS_VISIBLE: the layout is the same, and without a window manager
-// Wine waits a while before it destroys a window that was shown.
-std::string HiddenTemplate(std::string bytes) {
-    // DLGTEMPLATEEX begins with version 1 and 0xFFFF, its style at byte 12; DLGTEMPLATE
-    // begins with its style.
-    const bool extended = bytes.size() >= 16 && bytes.compare(0, 4, "\x01\x00\xff\xff", 4) == 0;
-    const size_t at = extended ? 12 : 0;
-    if (bytes.size() < at + sizeof(DWORD)) return {};
-    DWORD style;
-    std::memcpy(&style, bytes.data() + at, sizeof style);
-    style &= ~DWORD(WS_VISIBLE);
-    std::memcpy(bytes.data() + at, &style, sizeof style);
-    return bytes;
-}
-
-// A dialog of this process made from one of Keyrunner's templates, not shown.
-class TemplateDialog {
-public:
-    TemplateDialog(const KeyrunnerImage& image, int templateId)
-        : m_template(HiddenTemplate(image.Bytes(RT_DIALOG, templateId))),
-          m_window(m_template.empty()
-                       ? nullptr
-                       : CreateDialogIndirectParamA(
-                             image.module(),
-                             reinterpret_cast<LPCDLGTEMPLATEA>(m_template.data()), nullptr,
-                             &TemplateDialog::Procedure, 0)) {}
-    ~TemplateDialog() {
-        if (m_window) DestroyWindow(m_window);
-    }
-    TemplateDialog(const TemplateDialog&) = delete;
-    TemplateDialog& operator=(const TemplateDialog&) = delete;
-
-    HWND handle() const { return m_window; }
-
-private:
-    static INT_PTR CALLBACK Procedure(HWND, UINT message, WPARAM, LPARAM) {
-        return message == WM_INITDIALOG;
-    }
-
-    std::string m_template;
-    HWND m_window;
-};
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <random>
@@ -14,6 +13,7 @@
 
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
+#include "tests/wine/PlatformChildren.h"
 #include "tests/wine/RecordingWindow.h"
 #include "tests/wine/Win32PlatformTestResources.h"
 #include "tests/wine/support/Files.h"
@@ -33,10 +33,9 @@ std::string MakeLongFolder(const TemporaryFolder& base) {
     return path;
 }
 
-// Starts a copy of a test program that runs one test, told by the environment variable
-// that it is the child; its output goes nowhere.
-std::optional<PROCESS_INFORMATION> StartChild(const std::string& exe, std::string commandLine,
-                                              const char* variable, const std::string& value) {
+// Starts a copy of a test program as a child (its command line names the child's job);
+// its output goes nowhere.
+std::optional<PROCESS_INFORMATION> StartChild(const std::string& exe, std::string commandLine) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     const HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA startup{};
@@ -44,10 +43,8 @@ std::optional<PROCESS_INFORMATION> StartChild(const std::string& exe, std::strin
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = startup.hStdError = nul;
     PROCESS_INFORMATION child{};
-    SetEnvironmentVariableA(variable, value.c_str());
     const BOOL started = CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, nullptr, &startup, &child);
-    SetEnvironmentVariableA(variable, nullptr);
     CloseHandle(nul);
     if (!started) return std::nullopt;
     return child;
@@ -157,40 +154,21 @@ TEST_F(Win32PlatformTest, LeftoversOfSavesCutShortNeverBlockASave) {
     }
 }
 
-// The file before the saves, and the two contents the child saves in turn: megabytes, so
-// that a kill at a random moment often falls inside a write.
-std::array<std::string, 3> KillTestContents() {
-    std::array<std::string, 3> contents{std::string(1 << 20, 'o'), std::string(3 << 20, 'a'),
-                                        std::string(2 << 20, 'b')};
-    for (std::string& content : contents)
-        for (std::size_t i = 4096; i < content.size(); i += 4096) content[i] = '\n';
-    return contents;
-}
-
-// Run by AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole in a copy of this program;
-// skipped otherwise. Saves until it is killed.
-TEST_F(Win32PlatformTest, ChildSavesUntilKilled) {
-    const char* file = std::getenv("KEYRUNNER_CHILD_SAVES");
-    if (!file) GTEST_SKIP() << "only for the child process";
-    const auto contents = KillTestContents();
-    for (int save = 0; save < 100000; ++save) platform.files.ReplaceFileContent(file, contents[1 + save % 2]);
-}
-
 TEST_F(Win32PlatformTest, AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole) {
     const auto contents = KillTestContents();
     const std::string self = platform.process.ModuleFileName().value();
-    const std::string commandLine = "\"" + self + "\" --gtest_filter=Win32PlatformTest.ChildSavesUntilKilled";
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<DWORD> pause(0, 40);
     TemporaryFolder folder;
     const std::string file = folder.File("KeySet.ini");
+    const std::string commandLine = "\"" + self + "\" " + kChildSavesOption + "\"" + file + "\"";
     std::array<int, 3> seen{};
     int killedWithinASave = 0;
     for (int kill = 0; kill < 50; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_TRUE(WriteFileBytes(file, contents[0]));
         const std::optional<PROCESS_INFORMATION> child =
-            StartChild(self, commandLine, "KEYRUNNER_CHILD_SAVES", file);
+            StartChild(self, commandLine);
         ASSERT_TRUE(child) << GetLastError();
         // From its first save on (its new file shows beside the old one), the child is
         // killed at a random moment.
@@ -269,15 +247,6 @@ TEST_F(Win32PlatformTest, CurrentDirectoryComesWholeBeyondMaxPathBytes) {
     EXPECT_FALSE(platform.process.DirectoryExists(base.File("none")));
 }
 
-// Run by ChildSeesItsLongPathTitleAndArguments in a copy of this program; skipped otherwise.
-TEST_F(Win32PlatformTest, ChildReport) {
-    const char* report = std::getenv("KEYRUNNER_CHILD_REPORT");
-    if (!report) GTEST_SKIP() << "only for the child process";
-    const std::string seen = platform.process.ModuleFileName().value_or("(none)") + "\n" +
-                             platform.process.ApplicationTitle() + "\n" + platform.process.CommandLineArguments();
-    ASSERT_TRUE(WriteFileBytes(report, seen));
-}
-
 TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     TemporaryFolder base;
     const std::string folder = MakeLongFolder(base);
@@ -286,9 +255,9 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     ASSERT_TRUE(CopyFileA(platform.process.ModuleFileName().value().c_str(), copy.c_str(), FALSE));
     ASSERT_GT(copy.size(), static_cast<std::size_t>(MAX_PATH));
 
-    const std::string commandLine = "\"" + copy + "\"  --gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x";
+    const std::string arguments = std::string(kChildReportOption) + "\"" + report + "\" \"参数 一\" x";
     const std::optional<PROCESS_INFORMATION> child =
-        StartChild(copy, commandLine, "KEYRUNNER_CHILD_REPORT", report);
+        StartChild(copy, "\"" + copy + "\"  " + arguments);
     ASSERT_TRUE(child) << GetLastError();
     EXPECT_EQ(WaitForSingleObject(child->hProcess, 60000), WAIT_OBJECT_0);
     DWORD status = 1;
@@ -296,7 +265,7 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     CloseHandle(child->hThread);
     CloseHandle(child->hProcess);
     EXPECT_EQ(status, 0u);
-    EXPECT_EQ(ReadFileBytes(report), copy + "\n热键 v1.1.测试\n--gtest_filter=Win32PlatformTest.ChildReport \"参数 一\" x");
+    EXPECT_EQ(ReadFileBytes(report), copy + "\n热键 v1.1.测试\n" + arguments);
 }
 
 TEST_F(Win32PlatformTest, OneCopyPerSessionIsClaimedUntilTheClaimantEnds) {
