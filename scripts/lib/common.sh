@@ -218,27 +218,38 @@ kr_start_xvfb() {
 }
 
 # The display the Wine suites run on: a private Xvfb with a window manager on it, as a
-# Windows desktop always has one (KR_WINDOW_MANAGER, openbox unless set; "none" leaves the
+# Windows desktop always has one (KR_WINDOW_MANAGER: openbox unless set; "none" leaves the
 # X server bare). Without one, Wine waits 2 s for a window manager at each window it hides.
 # Returns once the window manager has taken the screen; KR_WM_PID is its id.
 KR_WINDOW_MANAGER="${KR_WINDOW_MANAGER:-openbox}"
 kr_start_display() {
     kr_start_xvfb || return
     KR_WM_PID=
-    [ "$KR_WINDOW_MANAGER" != none ] || return 0
-    "$KR_WINDOW_MANAGER" >/dev/null 2>&1 </dev/null &
+    case "$KR_WINDOW_MANAGER" in
+    none) return 0 ;;
+    openbox) ;;
+    *) kr_error "no such window manager for the tests: $KR_WINDOW_MANAGER"; return 1 ;;
+    esac
+    openbox --config-file "$KR_ROOT/scripts/lib/openbox-rc.xml" >/dev/null </dev/null &
     KR_WM_PID=$!
     local tries=0
     # An EWMH window manager names itself on the root window once it manages the screen.
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        if ! kill -0 "$KR_WM_PID" 2>/dev/null || [ "$tries" -ge 300 ]; then
-            kr_error "$KR_WINDOW_MANAGER did not take the display $DISPLAY"
+        if ! kill -0 "$KR_WM_PID" 2>/dev/null; then
+            local status=0
+            wait "$KR_WM_PID" || status=$?
+            KR_WM_PID=
+            kr_error "openbox ended (status $status) before it took the display $DISPLAY;" \
+                "Xvfb $(kill -0 "$KR_XVFB_PID" 2>/dev/null && echo runs || echo "had ended")"
+            return 1
+        elif [ "$tries" -ge 600 ]; then
+            kr_error "openbox did not take the display $DISPLAY in 60 s"
             return 1
         fi
         tries=$((tries + 1))
         sleep 0.1
     done
-    kr_log "$KR_WINDOW_MANAGER on display $DISPLAY"
+    kr_log "openbox on display $DISPLAY"
 }
 
 kr_stop_display() {

@@ -1,6 +1,7 @@
 #include "TrayArea.h"
 
 #include <climits>
+#include <sstream>
 #include <vector>
 
 #include "tests/wine/support/Polling.h"
@@ -63,21 +64,36 @@ bool RemoveTrayIcon(HWND owner, UINT id) {
 }
 
 bool ClickNewestTrayIcon(MouseButton button) {
+    // Asked again each time: the window manager places the tray once it shows it.
     HWND icon = nullptr;
-    if (!WaitUntil([&] { return (icon = NewestIcon()) != nullptr; })) return false;
-    const POINT centre = CentreOf(icon);
-    HWND tray = GetAncestor(icon, GA_ROOT);
-    const bool covered = WindowFromPoint(centre) != icon;
-    if (covered) {
-        // Another window lies over the tray; a user would move it away first.
-        SetWindowPos(tray, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-    const bool reachable = WaitUntil([&] { return WindowFromPoint(centre) == icon; }, 10000);
+    POINT centre{};
+    const bool reachable = WaitUntil([&] {
+        icon = NewestIcon();
+        if (!icon) return false;
+        centre = CentreOf(icon);
+        return WindowFromPoint(centre) == icon;
+    });
     if (reachable) ClickAt(centre, button);
-    if (covered) {
-        SetWindowPos(tray, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
     return reachable;
+}
+
+std::string TrayState() {
+    std::ostringstream text;
+    HWND tray = FindWindowA(kTrayWindowClass, nullptr);
+    if (!tray) return "no tray window";
+    RECT rect{};
+    GetWindowRect(tray, &rect);
+    text << "tray " << (IsWindowVisible(tray) ? "shown" : "hidden") << " at " << rect.left << ","
+         << rect.top << "-" << rect.right << "," << rect.bottom << "; icons:";
+    for (HWND icon : ChildWindowsOf(tray)) {
+        if (ClassNameOf(icon) != kTrayIconClass) continue;
+        GetWindowRect(icon, &rect);
+        const POINT centre = CentreOf(icon);
+        text << " " << static_cast<void*>(icon) << (IsWindowVisible(icon) ? " shown" : " hidden")
+             << " at " << rect.left << "," << rect.top << " (centre "
+             << (WindowFromPoint(centre) == icon ? "on it" : "covered") << ")";
+    }
+    return text.str();
 }
 
 void BroadcastTaskbarCreated() {

@@ -5,6 +5,8 @@
 
 #include "platform/win32/WindowsApi.h"
 
+#include <string>
+
 #include "tests/wine/support/UserInput.h"
 
 namespace e2e {
@@ -17,8 +19,12 @@ bool HasTrayIcon(HWND owner, UINT id);
 size_t ShownTrayIconCount();
 // Takes the icon away, as a shell that restarts loses every icon.
 bool RemoveTrayIcon(HWND owner, UINT id);
-// Clicks the icon added last, which is the program's when it is the one started last.
+// Clicks the icon added last, which is the program's when it is the one started last, once
+// no window lies over its middle (the display keeps the tray above every window, as a
+// taskbar is); false when it never is.
 bool ClickNewestTrayIcon(MouseButton button);
+// The tray window and its icons as the window system places them, for a failure message.
+std::string TrayState();
 // Tells every top-level window that the taskbar was created anew.
 void BroadcastTaskbarCreated();
 

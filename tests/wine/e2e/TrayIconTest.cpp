@@ -89,7 +89,8 @@ TEST_P(ExitQuestionTest, YesEndsWithStatusZeroNoKeepsEverything) {
         break;
     }
     const auto question = WaitForMessageBox(id, "确定退出吗?");
-    ASSERT_TRUE(question) << "no exit question";
+    ASSERT_TRUE(question) << "no exit question (" << TrayState() << "; "
+                          << InputStateOf(window) << ")";
     EXPECT_EQ(question->caption, "请确认！");
     EXPECT_EQ(question->owner, window);
     EXPECT_TRUE(HasButton(*question, IDYES));
