@@ -95,7 +95,19 @@ std::string Describe(HWND window) {
     return text.str();
 }
 
+// A window of the calling thread changes only while the thread handles its messages (the
+// X server's focus events among them), so a wait for it handles them as it polls.
+void HandleOwnMessages(HWND window) {
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
 bool IsActive(HWND topLevel) {
+    HandleOwnMessages(topLevel);
     return GetForegroundWindow() == topLevel && GuiThreadOf(topLevel).hwndActive == topLevel;
 }
 
