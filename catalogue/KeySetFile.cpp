@@ -38,14 +38,10 @@ long long PositionOfKey(std::string_view key) {
 std::string KeySetPathIn(const std::optional<std::string>& directory, const LeadBytes& lead) {
     if (!directory || directory->empty()) return std::string(".\\") + kKeySetName;
     bool endsInSeparator = false;
-    for (std::size_t i = 0; i < directory->size(); ++i) {
+    for (std::size_t i = 0, width = 0; i < directory->size(); i += width) {
+        width = CharWidth(*directory, i, lead);
         const char c = (*directory)[i];
-        if (IsLeadByte(lead, c) && i + 1 < directory->size()) {
-            ++i;
-            endsInSeparator = false;
-        } else {
-            endsInSeparator = c == '\\' || c == '/';
-        }
+        endsInSeparator = width == 1 && (c == '\\' || c == '/');
     }
     return *directory + (endsInSeparator ? "" : "\\") + kKeySetName;
 }

@@ -176,11 +176,11 @@ struct ProfileDocument::Impl {
         std::size_t start = 0;
         std::size_t i = 0;
         while (i < text.size()) {
-            const char c = text[i];
-            if (lead[static_cast<unsigned char>(c)] && i + 1 < text.size() && text[i + 1] != '\0') {
+            if (CharWidth(text, i, lead) == 2) {
                 i += 2;
                 continue;
             }
+            const char c = text[i];
             if (c != '\r' && c != '\n') {
                 ++i;
                 continue;

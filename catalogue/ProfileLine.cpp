@@ -9,12 +9,6 @@ constexpr std::size_t kNone = std::string_view::npos;
 // GetPrivateProfileIntA reads the value into a buffer of 30 units.
 constexpr std::size_t kIntBufferUnits = 30;
 
-std::size_t CharWidth(std::string_view text, std::size_t i, const LeadBytes& lead) {
-    return lead[static_cast<unsigned char>(text[i])] && i + 1 < text.size() && text[i + 1] != '\0'
-               ? 2
-               : 1;
-}
-
 std::string_view CutAtNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // The text without the blanks at either end; double-byte characters are never blanks.

@@ -29,8 +29,9 @@ std::vector<std::string> SplitArguments(std::string_view arguments, const LeadBy
             } else {
                 argument.append(backslashes, '\\');
                 if (backslashes != 0 || i >= arguments.size()) continue;
-                if (IsLeadByte(lead, arguments[i]) && i + 1 < arguments.size()) argument += arguments[i++];
-                argument += arguments[i++];
+                const std::size_t width = CharWidth(arguments, i, lead);
+                argument += arguments.substr(i, width);
+                i += width;
             }
         }
         result.push_back(std::move(argument));
@@ -43,11 +44,10 @@ std::string QuoteArgument(std::string_view argument, const LeadBytes& lead) {
     std::size_t backslashes = 0;
     for (std::size_t i = 0; i < argument.size(); ++i) {
         const char c = argument[i];
-        if (IsLeadByte(lead, c) && i + 1 < argument.size()) {
+        if (CharWidth(argument, i, lead) == 2) {
             quoted.append(backslashes, '\\');
             backslashes = 0;
-            quoted += c;
-            quoted += argument[++i];
+            quoted += argument.substr(i++, 2);
             continue;
         }
         if (c == '\\') {

@@ -63,9 +63,7 @@ std::string IconvCodePage::AnsiFromUtf16(std::u16string_view text) const {
 std::u16string IconvCodePage::Utf16FromAnsi(std::string_view text) const {
     // A lead byte takes its trail byte with it into one "?", unless the trail is a NUL; no
     // byte gives more than one unit.
-    const auto skip = [this, text](std::size_t at) -> std::size_t {
-        return IsLeadByte(m_leadBytes, text[at]) && at + 1 < text.size() && text[at + 1] != '\0' ? 2 : 1;
-    };
+    const auto skip = [this, text](std::size_t at) { return CharWidth(text, at, m_leadBytes); };
     static constexpr char16_t kReplacement = u'?';
     std::u16string units(text.size() + 4, u'\0');
     Convert(m_fromAnsi, text, units, std::string_view(reinterpret_cast<const char*>(&kReplacement), 2), skip);

@@ -2,12 +2,6 @@
 
 namespace {
 
-// The byte after the character that starts at `at`.
-std::size_t NextCharacter(std::string_view text, std::size_t at, const LeadBytes& lead) {
-    if (IsLeadByte(lead, text[at]) && at + 1 < text.size()) return at + 2;
-    return at + 1;
-}
-
 bool IsBlank(char c) {
     return c != '\0' && static_cast<unsigned char>(c) <= ' ';
 }
@@ -15,7 +9,7 @@ bool IsBlank(char c) {
 // Where the file name starts: after the last '\' or '/', or after a drive's colon.
 std::size_t FileNameStart(std::string_view path, const LeadBytes& lead) {
     std::size_t start = 0;
-    for (std::size_t at = 0; at < path.size(); at = NextCharacter(path, at, lead)) {
+    for (std::size_t at = 0; at < path.size(); at += CharWidth(path, at, lead)) {
         const char c = path[at];
         if (c == '\\' || c == '/' || (c == ':' && at == 1)) start = at + 1;
     }
@@ -25,7 +19,7 @@ std::size_t FileNameStart(std::string_view path, const LeadBytes& lead) {
 // The position of the file name's last '.', or npos.
 std::size_t ExtensionStart(std::string_view path, const LeadBytes& lead) {
     std::size_t dot = std::string_view::npos;
-    for (std::size_t at = FileNameStart(path, lead); at < path.size(); at = NextCharacter(path, at, lead))
+    for (std::size_t at = FileNameStart(path, lead); at < path.size(); at += CharWidth(path, at, lead))
         if (path[at] == '.') dot = at;
     return dot;
 }
@@ -37,7 +31,7 @@ std::string_view ArgumentsAfterProgramName(std::string_view commandLine, const L
     if (!commandLine.empty() && commandLine[0] == '"') {
         at = 1;
         while (at < commandLine.size() && commandLine[at] != '"')
-            at = NextCharacter(commandLine, at, lead);
+            at += CharWidth(commandLine, at, lead);
         if (at < commandLine.size()) ++at;
     } else {
         while (at < commandLine.size() && static_cast<unsigned char>(commandLine[at]) > ' ') ++at;
@@ -59,7 +53,7 @@ std::string HelpPathFromModulePath(std::string_view path, const LeadBytes& lead)
 
 std::string NulSeparatedFilter(std::string_view fields, const LeadBytes& lead) {
     std::string filter(fields);
-    for (std::size_t at = 0; at < filter.size(); at = NextCharacter(filter, at, lead))
+    for (std::size_t at = 0; at < filter.size(); at += CharWidth(filter, at, lead))
         if (filter[at] == '|') filter[at] = '\0';
     filter.push_back('\0');
     return filter;
