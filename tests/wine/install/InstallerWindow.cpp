@@ -1,5 +1,6 @@
 #include "InstallerWindow.h"
 
+#include "tests/wine/support/WideText.h"
 #include "tests/wine/support/WindowQuery.h"
 
 namespace install {
@@ -58,9 +59,7 @@ HWND InstallerWindow::ShownPartOfClass(const std::string& className) const {
 }
 
 bool SetBoxText(HWND box, const std::string& text) {
-    const int units = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), units);
+    const std::wstring wide = WideFromAnsi(text);
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
                                SMTO_ABORTIFHUNG, 5000, &result) &&
