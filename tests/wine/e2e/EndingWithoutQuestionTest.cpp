@@ -31,11 +31,7 @@ TEST_P(EndingWithoutQuestionTest, EndsAtOnceAndLeavesTheFileUntouched) {
     HWND window = keyrunner.window.handle();
     const DWORD id = keyrunner.process.id();
 
-    ASSERT_TRUE(ChooseProgram(id, keyrunner.window, editor));
-    ASSERT_TRUE(PressKeyInKeyBox(keyrunner.window, VK_F6, "F6"));
-    const auto added = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_ADD, "热键设置成功！");
-    ASSERT_TRUE(added);
-    ASSERT_TRUE(AnswerAndWait(*added, IDOK));
+    ASSERT_TRUE(AddBinding(id, keyrunner.window, editor, VK_F6, "F6"));
     ASSERT_EQ(keyrunner.window.ListLines().size(), 2u);
 
     switch (GetParam().ending) {

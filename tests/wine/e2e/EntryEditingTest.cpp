@@ -32,10 +32,8 @@ TEST_F(EntryEditingTest, TwoBindingsAddedThenSavedWriteTheKeySetFile) {
     };
     for (const auto& binding : bindings) {
         SCOPED_TRACE(binding.keyName);
-        ASSERT_TRUE(ChooseProgram(id, keyrunner.window, binding.path));
-        ASSERT_TRUE(PressKeyInKeyBox(keyrunner.window, binding.key, binding.keyName));
-        const auto added = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_ADD, "热键设置成功！");
-        ASSERT_TRUE(added) << "no success box after Add";
+        std::optional<MessageBoxWindow> added;
+        ASSERT_TRUE(AddBinding(id, keyrunner.window, binding.path, binding.key, binding.keyName, &added));
         EXPECT_EQ(added->caption, "Keyrunner");
         EXPECT_EQ(added->owner, keyrunner.window.handle());
         ASSERT_TRUE(AnswerAndWait(*added, IDOK));

@@ -22,11 +22,8 @@ TEST_F(KeySetPlaceTest, AProgramChosenElsewhereIsSavedInTheStartFolderAndLoadedN
     ASSERT_TRUE(keyrunner.window) << "no main window";
     const DWORD id = keyrunner.process.id();
 
-    ASSERT_TRUE(ChooseProgramInItsFolder(id, keyrunner.window, marker));
-    ASSERT_TRUE(PressKeyInKeyBox(keyrunner.window, VK_F6, "F6"));
-    const auto added = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_ADD, "热键设置成功！");
-    ASSERT_TRUE(added);
-    ASSERT_TRUE(AnswerAndWait(*added, IDOK));
+    ASSERT_TRUE(AddBinding(id, keyrunner.window, marker, VK_F6, "F6", nullptr,
+                           ChosenBy::NameInItsFolder));
     const auto saved = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_SAVE,
                                           "热键保存成功，下次启动将自动注册保存的热键！");
     ASSERT_TRUE(saved);

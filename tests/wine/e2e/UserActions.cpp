@@ -72,6 +72,24 @@ std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWi
     return WaitForMessageBox(processId, text);
 }
 
+::testing::AssertionResult AddBinding(DWORD processId, const MainWindow& window,
+                                      const std::string& path, WORD key,
+                                      const std::string& keyName,
+                                      std::optional<MessageBoxWindow>* added, ChosenBy chosen) {
+    const auto choice = chosen == ChosenBy::Path ? ChooseProgram(processId, window, path)
+                                                 : ChooseProgramInItsFolder(processId, window, path);
+    if (!choice) return choice;
+    if (const auto pressed = PressKeyInKeyBox(window, key, keyName); !pressed) return pressed;
+    const auto box = PressAndWaitForBox(processId, window, IDC_BTN_ADD, "热键设置成功！");
+    if (!box) return Failed("no success box after Add", window);
+    if (added) {
+        *added = box;
+    } else if (!AnswerAndWait(*box, IDOK)) {
+        return Failed("the success box did not close", window);
+    }
+    return ::testing::AssertionSuccess();
+}
+
 bool AnswerAndWait(const MessageBoxWindow& box, int buttonId) {
     return Answer(box, buttonId) && WaitUntilClosed(box);
 }

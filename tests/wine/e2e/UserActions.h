@@ -25,6 +25,16 @@ namespace e2e {
 // A click into the key box, then the key; done when the key box shows `shownName`.
 ::testing::AssertionResult PressKeyInKeyBox(const MainWindow& window, WORD key,
                                             const std::string& shownName);
+// How the program is chosen: by its path typed in, or by its folder and then its name.
+enum class ChosenBy { Path, NameInItsFolder };
+// The user's whole Add: the program chosen, the key pressed in the key box until it shows
+// `keyName`, then "添加"; done when its box "热键设置成功！" is open. That box goes, still
+// open, into `added` when it is given; otherwise it is answered and closed.
+::testing::AssertionResult AddBinding(DWORD processId, const MainWindow& window,
+                                      const std::string& path, WORD key,
+                                      const std::string& keyName,
+                                      std::optional<MessageBoxWindow>* added = nullptr,
+                                      ChosenBy chosen = ChosenBy::Path);
 // Presses the button and waits for the message box with that text.
 std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWindow& window,
                                                    int buttonId, const std::string& text);
