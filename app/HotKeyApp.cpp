@@ -15,7 +15,7 @@ bool CHotKeyApp::InitInstance() {
         return false;
     }
     // A start through the logon entry names the directory of the key set to use.
-    ApplyStartDirectory(platform().process, platform().codePage.LeadByteTable());
+    ApplyStartDirectory(platform().process);
 
     CHotKeyDlg dlg(*this);
     m_pMainWnd = &dlg;

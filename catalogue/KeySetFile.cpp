@@ -35,15 +35,10 @@ long long PositionOfKey(std::string_view key) {
 
 }  // namespace
 
-std::string KeySetPathIn(const std::optional<std::string>& directory, const LeadBytes& lead) {
-    if (!directory || directory->empty()) return std::string(".\\") + kKeySetName;
-    bool endsInSeparator = false;
-    for (std::size_t i = 0, width = 0; i < directory->size(); i += width) {
-        width = CharWidth(*directory, i, lead);
-        const char c = (*directory)[i];
-        endsInSeparator = width == 1 && (c == '\\' || c == '/');
-    }
-    return *directory + (endsInSeparator ? "" : "\\") + kKeySetName;
+std::u16string KeySetPathIn(const std::optional<std::u16string>& directory) {
+    if (!directory || directory->empty()) return std::u16string(u".\\") + kKeySetName;
+    const char16_t last = directory->back();
+    return *directory + (last == u'\\' || last == u'/' ? u"" : u"\\") + kKeySetName;
 }
 
 std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
@@ -80,11 +75,23 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
     return entries;
 }
 
+void KnownKeySet::Saw(FileStore::FileRead read, const std::string& bytes) {
+    m_known = read != FileStore::FileRead::Failed;
+    m_bytes = read == FileStore::FileRead::Read ? std::optional<std::string>(bytes) : std::nullopt;
+}
+
+bool KnownKeySet::ChangedOutside(FileStore::FileRead read, const std::string& bytes) const {
+    if (read != FileStore::FileRead::Read) return false;
+    return !m_known || m_bytes != bytes;
+}
+
 std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
-                                       const std::string& path,
+                                       const std::u16string& path, KnownKeySet& known,
                                        std::vector<std::size_t>* inexactPaths) {
     std::string bytes;
-    if (files.ReadFileContent(path, bytes) != FileStore::FileRead::Read) return {};
+    const auto read = files.ReadFileContent(path, bytes);
+    known.Saw(read, bytes);
+    if (read != FileStore::FileRead::Read) return {};
     return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage), inexactPaths);
 }
 
@@ -103,15 +110,21 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
     }
 }
 
-bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const std::string& path,
-                    const HotKeyList& list) {
+KeySetSaved SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage,
+                           const std::u16string& path, const HotKeyList& list, KnownKeySet& known) {
     std::string bytes;
     const auto read = files.ReadFileContent(path, bytes);
     // A file that is there but cannot be read is not overwritten: its lines would be lost.
-    if (read == FileStore::FileRead::Failed) return false;
+    if (read == FileStore::FileRead::Failed) return KeySetSaved::Failed;
+    const bool changedOutside = known.ChangedOutside(read, bytes);
+    if (changedOutside && !files.ReplaceFileContent(KeySetBackupPath(path), bytes))
+        return KeySetSaved::Failed;
     ProfileDocument file = read == FileStore::FileRead::Read
                                ? ProfileDocument::Parse(bytes, codePage)
                                : ProfileDocument(codePage);
     WriteKeySetEntries(file, list);
-    return files.ReplaceFileContent(path, file.Serialize());
+    const std::string content = file.Serialize();
+    if (!files.ReplaceFileContent(path, content)) return KeySetSaved::Failed;
+    known.Saw(FileStore::FileRead::Read, content);
+    return changedOutside ? KeySetSaved::SavedAfterOutsideChange : KeySetSaved::Saved;
 }

@@ -15,13 +15,33 @@
 #include "catalogue/ProfileDocument.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/FileStore.h"
-#include "platform/LeadBytes.h"
 
-inline constexpr const char* kKeySetName = "KeySet.ini";
+inline constexpr const char16_t* kKeySetName = u"KeySet.ini";
 
 // The full path of the key set file in the directory, which the program takes at start-up
 // and keeps: the current directory may move later. Without a directory, the relative name.
-std::string KeySetPathIn(const std::optional<std::string>& directory, const LeadBytes& lead);
+std::u16string KeySetPathIn(const std::optional<std::u16string>& directory);
+
+// Where a save keeps the file as it found it, when another program changed it meanwhile.
+inline std::u16string KeySetBackupPath(const std::u16string& keySetPath) {
+    return keySetPath + u".bak";
+}
+
+// The key set file as this copy of the program last read or wrote it. A save holds the file
+// it finds against it to tell a change that another program made meanwhile, such as a hand
+// edit while Keyrunner runs. Unknown until a read or a write has seen the file.
+class KnownKeySet {
+public:
+    // What a read found: the bytes, a missing file, or nothing known (a failed read).
+    void Saw(FileStore::FileRead read, const std::string& bytes);
+    // True when the file as found holds other bytes than this copy last saw, or holds bytes
+    // this copy never could read. A file that has gone keeps nothing that a save would lose.
+    bool ChangedOutside(FileStore::FileRead read, const std::string& bytes) const;
+
+private:
+    bool m_known = false;
+    std::optional<std::string> m_bytes;   // nothing: the file was missing
+};
 
 // The entries the file holds, in position order. A missing or unreadable file holds none.
 // Positions past the last "VK_n" line of the file yield nothing, whatever the count says.
@@ -29,14 +49,23 @@ std::string KeySetPathIn(const std::optional<std::string>& directory, const Lead
 // holds characters the ANSI code page cannot hold: what was read names no file.
 std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
                                           std::vector<std::size_t>* inexactPaths = nullptr);
+// `known` takes what the read found.
 std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
-                                       const std::string& path,
+                                       const std::u16string& path, KnownKeySet& known,
                                        std::vector<std::size_t>* inexactPaths = nullptr);
 
 // Writes the count and every entry's keys into the file content; other lines stay. An entry
 // whose key name no key line can hold (a hand-edited "[Count]") gets its VK line only.
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);
-// Writes the list to the key set file in one step; false, the old file untouched, when
-// the file cannot be read or replaced.
-bool SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage, const std::string& path,
-                    const HotKeyList& list);
+enum class KeySetSaved {
+    Saved,
+    SavedAfterOutsideChange,   // the file as another program left it is in KeySetBackupPath
+    Failed,                    // nothing written: the file unreadable, or no copy or file made
+};
+
+// Writes the list to the key set file in one step. When another program changed the file
+// since `known` saw it, the file as found is first copied to KeySetBackupPath, replacing an
+// older copy; without that copy nothing is saved. Then the list in memory is saved as ever,
+// into the file as found (no merge). `known` takes what was written.
+KeySetSaved SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage,
+                           const std::u16string& path, const HotKeyList& list, KnownKeySet& known);

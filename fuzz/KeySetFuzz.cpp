@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kPath = "C:\\Tools\\KeySet.ini";
+constexpr const char16_t* kPath = u"C:\\Tools\\KeySet.ini";
 
 // The load's bound on positions: more than any save of a real list writes.
 constexpr std::size_t kMostEntries = 100000;
@@ -33,12 +33,12 @@ class KeySetStore : public FileStore {
 public:
     explicit KeySetStore(std::string content) : m_content(std::move(content)) {}
 
-    FileRead ReadFileContent(const std::string& path, std::string& content) override {
+    FileRead ReadFileContent(const std::u16string& path, std::string& content) override {
         Check(path == kPath, "the key set is read where it was saved");
         content = m_content;
         return FileRead::Read;
     }
-    bool ReplaceFileContent(const std::string& path, const std::string& content) override {
+    bool ReplaceFileContent(const std::u16string& path, const std::string& content) override {
         Check(path == kPath, "the key set is saved where it was read");
         m_content = content;
         return true;
@@ -90,12 +90,17 @@ bool TextsSurviveAWrite(const std::vector<HotKeyItem>& entries) {
     return true;
 }
 
-// Saves the list over the store's file, as often as asked; the load after each gives the list.
+// Saves the list over the store's file, read first as the program reads it at start, as
+// often as asked; the load after each gives the list. Nothing changes the file between, so
+// no save keeps a copy of it.
 void CheckSaveAndLoad(KeySetStore& store, const std::vector<HotKeyItem>& entries, int saves, const char* what) {
     const IconvCodePage& codePage = FuzzCodePage();
+    KnownKeySet known;
+    ReadKeySetFile(store, codePage, kPath, known);
     for (int save = 0; save < saves; ++save) {
-        Check(SaveKeySetFile(store, codePage, kPath, ListOf(entries)), "a save succeeds");
-        Check(SameEntries(ReadKeySetFile(store, codePage, kPath), entries), what);
+        Check(SaveKeySetFile(store, codePage, kPath, ListOf(entries), known) == KeySetSaved::Saved,
+              "a save succeeds and finds no change made by another program");
+        Check(SameEntries(ReadKeySetFile(store, codePage, kPath, known), entries), what);
     }
 }
 

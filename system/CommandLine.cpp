@@ -1,37 +1,35 @@
 #include "system/CommandLine.h"
 
-std::vector<std::string> SplitArguments(std::string_view arguments, const LeadBytes& lead) {
-    std::vector<std::string> result;
+std::vector<std::u16string> SplitArguments(std::u16string_view arguments) {
+    std::vector<std::u16string> result;
     std::size_t i = 0;
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
     while (true) {
         while (i < arguments.size() && blank(arguments[i])) ++i;
         if (i >= arguments.size()) break;
-        std::string argument;
+        std::u16string argument;
         bool quoted = false;
         while (i < arguments.size() && (quoted || !blank(arguments[i]))) {
             std::size_t backslashes = 0;
-            while (i < arguments.size() && arguments[i] == '\\') {
+            while (i < arguments.size() && arguments[i] == u'\\') {
                 ++backslashes;
                 ++i;
             }
-            if (i < arguments.size() && arguments[i] == '"') {
-                argument.append(backslashes / 2, '\\');
+            if (i < arguments.size() && arguments[i] == u'"') {
+                argument.append(backslashes / 2, u'\\');
                 if (backslashes % 2 == 1) {
-                    argument += '"';
-                } else if (quoted && i + 1 < arguments.size() && arguments[i + 1] == '"') {
-                    argument += '"';   // "" inside quotes is a literal quote
+                    argument += u'"';
+                } else if (quoted && i + 1 < arguments.size() && arguments[i + 1] == u'"') {
+                    argument += u'"';   // "" inside quotes is a literal quote
                     ++i;
                 } else {
                     quoted = !quoted;
                 }
                 ++i;
             } else {
-                argument.append(backslashes, '\\');
+                argument.append(backslashes, u'\\');
                 if (backslashes != 0 || i >= arguments.size()) continue;
-                const std::size_t width = CharWidth(arguments, i, lead);
-                argument += arguments.substr(i, width);
-                i += width;
+                argument += arguments[i++];
             }
         }
         result.push_back(std::move(argument));
@@ -39,28 +37,21 @@ std::vector<std::string> SplitArguments(std::string_view arguments, const LeadBy
     return result;
 }
 
-std::string QuoteArgument(std::string_view argument, const LeadBytes& lead) {
-    std::string quoted = "\"";
+std::u16string QuoteArgument(std::u16string_view argument) {
+    std::u16string quoted = u"\"";
     std::size_t backslashes = 0;
-    for (std::size_t i = 0; i < argument.size(); ++i) {
-        const char c = argument[i];
-        if (CharWidth(argument, i, lead) == 2) {
-            quoted.append(backslashes, '\\');
-            backslashes = 0;
-            quoted += argument.substr(i++, 2);
-            continue;
-        }
-        if (c == '\\') {
+    for (const char16_t c : argument) {
+        if (c == u'\\') {
             ++backslashes;
             continue;
         }
         // Backslashes before a quote are doubled, and the quote escaped.
-        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        quoted.append(c == u'"' ? backslashes * 2 + 1 : backslashes, u'\\');
         backslashes = 0;
         quoted += c;
     }
     // Backslashes before the closing quote are doubled so that it still closes.
-    quoted.append(backslashes * 2, '\\');
-    quoted += '"';
+    quoted.append(backslashes * 2, u'\\');
+    quoted += u'"';
     return quoted;
 }

@@ -10,11 +10,11 @@ namespace {
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kValueName = "Keyrunner";
 
-bool WriteRunValue(Registry& registry, RegistryRoot root, const std::string& command) {
+bool WriteRunValue(Registry& registry, RegistryRoot root, const std::u16string& command) {
     RegistryKey key = 0;
     if (registry.CreateRegistryKey(root, kRunKey, key) != win::kErrorSuccess) return false;
-    std::string data = command;
-    data += '\0';   // REG_SZ data counts its terminating zero
+    std::u16string data = command;
+    data += u'\0';   // REG_SZ data counts its terminating zero
     const long set = registry.SetStringValue(key, kValueName, data);
     registry.CloseRegistryKey(key);
     return set == win::kErrorSuccess;
@@ -24,10 +24,10 @@ bool WriteRunValue(Registry& registry, RegistryRoot root, const std::string& com
 
 bool FitsRunKey(std::u16string_view command) { return command.size() <= kMaxRunCommand; }
 
-LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry, const AnsiCodePage& codePage) {
-    const auto command = LogonCommand(process, codePage.LeadByteTable());
+LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry) {
+    const auto command = LogonCommand(process);
     if (!command) return LogonEntryOutcome::NoCommand;
-    if (!FitsRunKey(codePage.Utf16FromAnsi(*command))) return LogonEntryOutcome::CommandTooLong;
+    if (!FitsRunKey(*command)) return LogonEntryOutcome::CommandTooLong;
     if (WriteRunValue(registry, RegistryRoot::LocalMachine, *command))
         return LogonEntryOutcome::AddedForEveryUser;
     if (WriteRunValue(registry, RegistryRoot::CurrentUser, *command))

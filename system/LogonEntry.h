@@ -1,13 +1,12 @@
 #pragma once
 // The logon start entry: the value "Keyrunner" under the Run key, holding the command
-// LogonCommand gives. HKEY_LOCAL_MACHINE's starts the program for every user; where that is
+// LogonCommand gives, in UTF-16 from the program's path to the registry. HKEY_LOCAL_MACHINE's starts the program for every user; where that is
 // refused (a standard user, an administrator under UAC), HKEY_CURRENT_USER's starts it at
 // this user's logon.
 
 #include <cstddef>
 #include <string_view>
 
-#include "platform/AnsiCodePage.h"
 #include "platform/Process.h"
 #include "platform/Registry.h"
 
@@ -25,4 +24,4 @@ bool FitsRunKey(std::u16string_view command);
 
 // Writes the entry, replacing one that is there; every key opened is closed again before
 // it returns.
-LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry, const AnsiCodePage& codePage);
+LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry);

@@ -43,7 +43,7 @@ CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)
       m_resources(app.platform().resources),
       m_metrics(app.platform().metrics),
       m_hIcon(m_resources.LoadIconResource(IDR_MAINFRAME)),
-      m_strKeySetPath(KeySetPathIn(m_process.CurrentDirectory(), m_codePage.LeadByteTable())) {}
+      m_strKeySetPath(KeySetPathIn(m_process.CurrentDirectory())) {}
 
 CHotKeyDlg::~CHotKeyDlg() = default;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/HeldHotKeys.h"
+#include "catalogue/KeySetFile.h"
 #include "ui/framework/Dialog.h"
 #include "ui/framework/MessageMap.h"
 
@@ -100,8 +101,10 @@ public:
     std::int32_t m_nAddCount = 0;
     // The key set file of the directory current when the dialog was made (at start-up,
     // after the start directory): every load and save uses it, wherever the current
-    // directory goes later.
-    std::string m_strKeySetPath;
+    // directory goes later. UTF-16, as the folder's name may be in any script.
+    std::u16string m_strKeySetPath;
+    // The file as this copy last read or wrote it: a save tells another program's change.
+    KnownKeySet m_keySetOnDisk;
 
 private:
     std::string m_strUnregistered;   // the report of the load, until it is shown

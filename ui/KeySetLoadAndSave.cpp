@@ -9,7 +9,7 @@
 void CHotKeyDlg::LoadKeySet() {
     std::vector<std::size_t> inexactPaths;
     const std::vector<HotKeyItem> entries =
-        ReadKeySetFile(m_files, m_codePage, m_strKeySetPath, &inexactPaths);
+        ReadKeySetFile(m_files, m_codePage, m_strKeySetPath, m_keySetOnDisk, &inexactPaths);
     // Drawn once when all lines are in, not once per line.
     m_controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
     for (const HotKeyItem& item : entries) {
@@ -28,10 +28,15 @@ void CHotKeyDlg::OnReportUnregistered() {
 }
 
 void CHotKeyDlg::SaveKeySet() {
-    if (SaveKeySetFile(m_files, m_codePage, m_strKeySetPath, g_hotKeyList))
-        AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
-    else
+    const KeySetSaved saved =
+        SaveKeySetFile(m_files, m_codePage, m_strKeySetPath, g_hotKeyList, m_keySetOnDisk);
+    if (saved == KeySetSaved::Failed) {
         AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");
+        return;
+    }
+    AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
+    if (saved == KeySetSaved::SavedAfterOutsideChange)
+        AfxMessageBox("KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。");
 }
 
 void CHotKeyDlg::OnSave() { SaveKeySet(); }

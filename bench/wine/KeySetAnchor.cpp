@@ -11,6 +11,7 @@
 #include "bench/BenchEntries.h"
 #include "catalogue/KeySetFile.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WideChars.h"
 
 #include "platform/win32/WindowsApi.h"
 
@@ -40,10 +41,12 @@ double ProfileFunctionsSave(const HotKeyList& list, const char* path) {
     return Seconds(start, end);
 }
 
-double CodecSave(Win32Platform& platform, const std::string& path, const HotKeyList& list) {
+double CodecSave(Win32Platform& platform, const std::u16string& path, const HotKeyList& list) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
-    const bool saved = SaveKeySetFile(platform.files, platform.codePage, path, list);
+    KnownKeySet known;   // the file was deleted: a save that finds nothing
+    const bool saved =
+        SaveKeySetFile(platform.files, platform.codePage, path, list, known) == KeySetSaved::Saved;
     QueryPerformanceCounter(&end);
     if (!saved) std::printf("our save failed\n");
     return Seconds(start, end);
@@ -65,19 +68,19 @@ int main(int argc, char** argv) {
     CreateDirectoryA(folder.c_str(), nullptr);
     SetCurrentDirectoryA(folder.c_str());
     const std::string profilePath = folder + "\\ProfileFunctions.ini";
-    const std::string keySetPath = KeySetPathIn(folder, platform.codePage.LeadByteTable());
+    const std::u16string keySetPath = KeySetPathIn(platform.codePage.Utf16FromAnsi(folder));
 
     std::printf("code page %u\n", GetACP());
     std::printf("%8s %16s %12s %8s %s\n", "entries", "profile ms", "codec ms", "ratio", "same");
     for (const int count : counts) {
         const HotKeyList list = BenchEntries(count);
         DeleteFileA(profilePath.c_str());
-        DeleteFileA(keySetPath.c_str());
+        DeleteFileW(WideChars(keySetPath));
         const double real = ProfileFunctionsSave(list, profilePath.c_str());
         const double ours = CodecSave(platform, keySetPath, list);
 
         std::string realBytes, ourBytes;
-        platform.files.ReadFileContent(profilePath, realBytes);
+        platform.files.ReadFileContent(platform.codePage.Utf16FromAnsi(profilePath), realBytes);
         platform.files.ReadFileContent(keySetPath, ourBytes);
         const auto realEntries = ReadKeySetEntries(ProfileDocument::Parse(realBytes, platform.codePage));
         const auto ourEntries = ReadKeySetEntries(ProfileDocument::Parse(ourBytes, platform.codePage));
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
                     same ? "yes" : "NO");
     }
     DeleteFileA(profilePath.c_str());
-    DeleteFileA(keySetPath.c_str());
+    DeleteFileW(WideChars(keySetPath));
     SetCurrentDirectoryA(temp);
     RemoveDirectoryA(folder.c_str());
     return 0;

@@ -200,8 +200,10 @@ bool WriteBenchKeySet(Win32Platform& platform, const std::string& folder,
     item.strKeyDesc = MakeListLine(kMarkerName, item.strHotKey);
     HotKeyList list;
     list.AddTail(item);
+    KnownKeySet known;   // a fresh folder: nothing there to keep
     return SaveKeySetFile(platform.files, platform.codePage,
-                          KeySetPathIn(folder, platform.codePage.LeadByteTable()), list);
+                          KeySetPathIn(platform.codePage.Utf16FromAnsi(folder)), list,
+                          known) == KeySetSaved::Saved;
 }
 
 void PrintRun(int number, std::size_t program, const Run& run) {

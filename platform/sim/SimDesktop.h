@@ -23,8 +23,8 @@ struct SimHotKey {
 };
 
 struct SimRegistryValue {
-    unsigned type = 0;   // REG_SZ is 1
-    std::string data;    // the bytes as set, terminator included
+    unsigned type = 0;       // REG_SZ is 1
+    std::u16string data;     // the UTF-16 text as set, terminator included
 };
 
 // One root of the registry: key path (as given) -> value name -> value, and what the user
@@ -50,12 +50,12 @@ public:
     // The keys held down right now (virtual keys), as a test presses and releases them.
     std::set<unsigned> keysDown;
 
-    // Files, by full path. Absent means missing.
-    std::map<std::string, std::string> files;
-    std::set<std::string> unreadableFiles;
-    std::set<std::string> readOnlyFiles;     // replacing them fails
-    std::set<std::string> readOnlyDirectories;
-    std::set<std::string> directories;       // for DirectoryExists and ChangeCurrentDirectory
+    // Files, by full path (UTF-16, as Windows names them), holding bytes. Absent means missing.
+    std::map<std::u16string, std::string> files;
+    std::set<std::u16string> unreadableFiles;
+    std::set<std::u16string> readOnlyFiles;     // replacing them fails
+    std::set<std::u16string> readOnlyDirectories;
+    std::set<std::u16string> directories;       // for DirectoryExists and ChangeCurrentDirectory
     bool diskFull = false;                   // every replace fails
     // The next replace is cut short: its process is killed halfway through the write.
     bool killInNextSave = false;

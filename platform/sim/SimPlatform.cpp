@@ -16,7 +16,7 @@ std::uintptr_t CommandParam(int controlId, unsigned code) {
 
 }  // namespace
 
-SimPlatform::SimPlatform(SimDesktop& desktop_, std::string moduleFileName_)
+SimPlatform::SimPlatform(SimDesktop& desktop_, std::u16string moduleFileName_)
     : desktop(desktop_), moduleFileName(std::move(moduleFileName_)) {
     desktop.directories.insert(currentDirectory);
     desktop.programs.push_back(this);
@@ -220,18 +220,18 @@ void SimPlatform::DeleteNotifyIcon(WindowHandle window, unsigned id) {
     trayIcons.erase({window, id});
 }
 
-std::string SimPlatform::ResolvePath(const std::string& path) const {
-    const bool absolute = path.size() >= 2 && path[1] == ':';
+std::u16string SimPlatform::ResolvePath(const std::u16string& path) const {
+    const bool absolute = path.size() >= 2 && path[1] == u':';
     if (absolute) return path;
-    std::string name = path;
-    if (name.rfind(".\\", 0) == 0) name = name.substr(2);
-    std::string directory = currentDirectory;
-    if (!directory.empty() && directory.back() != '\\') directory += '\\';
+    std::u16string name = path;
+    if (name.rfind(u".\\", 0) == 0) name = name.substr(2);
+    std::u16string directory = currentDirectory;
+    if (!directory.empty() && directory.back() != u'\\') directory += u'\\';
     return directory + name;
 }
 
-FileStore::FileRead SimPlatform::ReadFileContent(const std::string& path, std::string& content) {
-    const std::string full = ResolvePath(path);
+FileStore::FileRead SimPlatform::ReadFileContent(const std::u16string& path, std::string& content) {
+    const std::u16string full = ResolvePath(path);
     if (desktop.unreadableFiles.count(full)) return FileRead::Failed;
     const auto it = desktop.files.find(full);
     if (it == desktop.files.end()) return FileRead::Missing;
@@ -239,14 +239,22 @@ FileStore::FileRead SimPlatform::ReadFileContent(const std::string& path, std::s
     return FileRead::Read;
 }
 
-bool SimPlatform::ReplaceFileContent(const std::string& path, const std::string& content) {
-    const std::string full = ResolvePath(path);
-    const std::string directory = full.substr(0, full.find_last_of('\\'));
+bool SimPlatform::ReplaceFileContent(const std::u16string& path, const std::string& content) {
+    const std::u16string full = ResolvePath(path);
+    const std::u16string directory = full.substr(0, full.find_last_of(u'\\'));
     if (desktop.readOnlyFiles.count(full) || desktop.readOnlyDirectories.count(directory))
         return false;
-    // The new content is written beside the file, where a save cut short left its own.
-    const std::string temporary = ReplacementPathFor(full);
-    desktop.files.erase(temporary);
+    // The new content is written beside the file, where a save cut short left its own;
+    // a leftover that cannot go (read-only, or a folder) leaves its name to the next.
+    std::optional<std::u16string> free;
+    for (int n = 0; n < kReplacementNames; ++n) {
+        const std::u16string name = ReplacementPathFor(full, n);
+        if (desktop.readOnlyFiles.count(name) || desktop.directories.count(name)) continue;
+        desktop.files.erase(name);
+        if (!free) free = name;
+    }
+    if (!free) return false;
+    const std::u16string temporary = *free;
     if (desktop.killInNextSave) {
         desktop.killInNextSave = false;
         desktop.files[temporary] = content.substr(0, content.size() / 2);
@@ -403,7 +411,7 @@ std::optional<OpenFileAnswer> SimPlatform::RunOpenFileDialog(const OpenFileReque
     if (answer && !(request.flags & win::kOfnNoChangeDir)) {
         const std::size_t slash = answer->pathName.find_last_of('\\');
         if (slash != std::string::npos)   // a drive's root keeps its backslash
-            currentDirectory = answer->pathName.substr(0, slash == 2 ? 3 : slash);
+            currentDirectory = m_codePage.Utf16FromAnsi(answer->pathName.substr(0, slash == 2 ? 3 : slash));
     }
     return answer;
 }
@@ -436,21 +444,21 @@ std::string SimPlatform::LoadStringResource(unsigned id) {
 }
 
 std::string SimPlatform::ApplicationTitle() {
-    std::string name = moduleFileName.substr(moduleFileName.find_last_of('\\') + 1);
-    const auto dot = name.find_last_of('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    std::u16string name = moduleFileName.substr(moduleFileName.find_last_of(u'\\') + 1);
+    const auto dot = name.find_last_of(u'.');
+    return m_codePage.AnsiFromUtf16(dot == std::u16string::npos ? name : name.substr(0, dot));
 }
 
-bool SimPlatform::ChangeCurrentDirectory(const std::string& path) {
+bool SimPlatform::ChangeCurrentDirectory(const std::u16string& path) {
     if (!DirectoryExists(path)) return false;
     currentDirectory = path;
     return true;
 }
 
-bool SimPlatform::DirectoryExists(const std::string& path) {
-    std::string key = path;
+bool SimPlatform::DirectoryExists(const std::u16string& path) {
+    std::u16string key = path;
     // "D:\" and "D:" name the same root; other directories drop a trailing backslash.
-    if (key.size() > 3 && key.back() == '\\') key.pop_back();
+    if (key.size() > 3 && key.back() == u'\\') key.pop_back();
     return desktop.directories.count(key) > 0;
 }
 
@@ -477,7 +485,7 @@ long SimPlatform::CreateRegistryKey(RegistryRoot root, const std::string& subKey
 }
 
 long SimPlatform::SetStringValue(RegistryKey key, const std::string& name,
-                                 const std::string& dataWithTerminator) {
+                                 const std::u16string& dataWithTerminator) {
     if (!desktop.openKeys.count(key)) return 6;   // ERROR_INVALID_HANDLE
     const auto& [root, path] = desktop.keyPaths[key];
     SimRegistryHive& hive = desktop.Hive(root);

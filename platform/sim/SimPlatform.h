@@ -99,7 +99,8 @@ class SimPlatform : public AnsiCodePage,
                     public Resources,
                     public DisplayMetrics {
 public:
-    explicit SimPlatform(SimDesktop& desktop, std::string moduleFileName = "C:\\Tools\\Keyrunner.exe");
+    explicit SimPlatform(SimDesktop& desktop,
+                         std::u16string moduleFileName = u"C:\\Tools\\Keyrunner.exe");
     // The process ends: its claim of one copy per session goes with it.
     ~SimPlatform() override;
     SimPlatform(const SimPlatform&) = delete;
@@ -107,9 +108,10 @@ public:
 
     // --- what a test arranges and reads ---
     SimDesktop& desktop;
-    std::string moduleFileName;
-    std::string currentDirectory = "C:\\Tools";
-    std::string commandLine;
+    // The program's own paths and its command line, in UTF-16 as Windows keeps them.
+    std::u16string moduleFileName;
+    std::u16string currentDirectory = u"C:\\Tools";
+    std::u16string commandLine;
     // The executable's resources and the system's metrics, as the test describes them.
     std::map<int, SimForm> forms;   // by template; a template without one has no controls
     std::map<unsigned, std::string> stringResources;
@@ -189,8 +191,8 @@ public:
     std::u16string Utf16FromAnsi(std::string_view text) const override;
     const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
     // FileStore
-    FileRead ReadFileContent(const std::string& path, std::string& content) override;
-    bool ReplaceFileContent(const std::string& path, const std::string& content) override;
+    FileRead ReadFileContent(const std::u16string& path, std::string& content) override;
+    bool ReplaceFileContent(const std::u16string& path, const std::string& content) override;
     // HotKeys
     bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                               unsigned virtualKey) override;
@@ -213,18 +215,18 @@ public:
     void RestoreToFront(WindowHandle window) override;
     // Process
     std::string ApplicationTitle() override;
-    std::optional<std::string> ModuleFileName() override { return moduleFileName; }
-    std::optional<std::string> CurrentDirectory() override { return currentDirectory; }
-    bool ChangeCurrentDirectory(const std::string& path) override;
-    bool DirectoryExists(const std::string& path) override;
-    std::string CommandLineArguments() override { return commandLine; }
+    std::optional<std::u16string> ModuleFileName() override { return moduleFileName; }
+    std::optional<std::u16string> CurrentDirectory() override { return currentDirectory; }
+    bool ChangeCurrentDirectory(const std::u16string& path) override;
+    bool DirectoryExists(const std::u16string& path) override;
+    std::u16string CommandLineArguments() override { return commandLine; }
     void ShowHelp(WindowHandle window) override { helpRequests.push_back(window); }
     [[noreturn]] void ExitProcessNow(int status) override;
     // Registry
     long CreateRegistryKey(RegistryRoot root, const std::string& subKey,
                            RegistryKey& key) override;
     long SetStringValue(RegistryKey key, const std::string& name,
-                        const std::string& dataWithTerminator) override;
+                        const std::u16string& dataWithTerminator) override;
     void CloseRegistryKey(RegistryKey key) override;
     // MessageBoxes
     int ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
@@ -277,7 +279,7 @@ public:
     static constexpr int kKilledStatus = 0xDEAD;
 
     // The full path a file name stands for in the current directory.
-    std::string ResolvePath(const std::string& path) const;
+    std::u16string ResolvePath(const std::u16string& path) const;
 
 private:
     std::intptr_t DefaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,

@@ -1,7 +1,11 @@
-// Files: read whole, and replaced in one step.
+// Files: read whole, and replaced in one step, the file staying what it is. The paths are
+// the program's own: UTF-16, through the "W" functions.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/win32/WideChars.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -9,9 +13,14 @@ namespace {
 
 class Win32Files final : public FileStore {
 public:
-    FileRead ReadFileContent(const std::string& path, std::string& content) override;
-    bool ReplaceFileContent(const std::string& path, const std::string& content) override;
+    FileRead ReadFileContent(const std::u16string& path, std::string& content) override;
+    bool ReplaceFileContent(const std::u16string& path, const std::string& content) override;
 };
+
+// What a replace keeps of the file it replaces, besides its security: the attributes a
+// user sets (a read-only file is refused before).
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 bool WriteAll(HANDLE file, const std::string& content) {
     std::size_t done = 0;
@@ -25,25 +34,65 @@ bool WriteAll(HANDLE file, const std::string& content) {
     return true;
 }
 
-// The file for the next content. A save that was cut short left one under the same name:
-// it goes first, so that it neither blocks this save nor outlives it.
-HANDLE CreateReplacement(const std::string& temporary) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+// The file a path names in the end: through a symbolic link, its target, so that a save
+// replaces the target and the link stays a link. Nothing when the file cannot be opened
+// (it is missing) or the system cannot say.
+std::optional<std::u16string> FinalPathOf(const std::u16string& path) {
+    const HANDLE file = CreateFileW(WideChars(path), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::u16string final;
+    DWORD size = GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    while (size != 0) {
+        final.assign(size, u'\0');
+        const DWORD length = GetFinalPathNameByHandleW(file, WideChars(final), size,
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length < size) {
+            final.resize(length);
+            break;
+        }
+        size = length;   // it grew between the two calls
+    }
+    CloseHandle(file);
+    if (size == 0 || final.empty()) return std::nullopt;
+    return final;
+}
+
+// The file for the next content, at the first free name beside the target, with the
+// target's attributes. Saves cut short left theirs under these names: each goes first, so
+// that none outlives this save; one that cannot go (read-only, or a folder of that name)
+// blocks only its own name.
+HANDLE CreateReplacement(const std::u16string& target, DWORD attributes, std::u16string& temporary) {
+    for (int n = 0; n < kReplacementNames; ++n) DeleteFileW(WideChars(ReplacementPathFor(target, n)));
+    for (int n = 0; n < kReplacementNames; ++n) {
+        temporary = ReplacementPathFor(target, n);
+        const HANDLE file = CreateFileW(WideChars(temporary), GENERIC_WRITE | WRITE_DAC, 0, nullptr,
+                                        CREATE_NEW, attributes, nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;
         const DWORD error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
-        if (!DeleteFileA(temporary.c_str())) break;
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS && error != ERROR_ACCESS_DENIED)
+            break;   // the folder refuses every name alike
     }
     return INVALID_HANDLE_VALUE;
 }
 
+// The replaced file's access list on the new one, through the handle that wrote it, as
+// ReplaceFileW keeps it. Without the right to read it, the new file keeps the folder's.
+void TakeSecurityOf(const std::u16string& target, HANDLE replacement) {
+    DWORD size = 0;
+    GetFileSecurityW(WideChars(target), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    if (size == 0) return;
+    std::vector<BYTE> security(size);
+    if (GetFileSecurityW(WideChars(target), DACL_SECURITY_INFORMATION, security.data(), size, &size))
+        SetKernelObjectSecurity(replacement, DACL_SECURITY_INFORMATION, security.data());
+}
+
 }  // namespace
 
-FileStore::FileRead Win32Files::ReadFileContent(const std::string& path, std::string& content) {
+FileStore::FileRead Win32Files::ReadFileContent(const std::u16string& path, std::string& content) {
     content.clear();
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ,
+    const HANDLE file = CreateFileW(WideChars(path), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -71,23 +120,30 @@ FileStore::FileRead Win32Files::ReadFileContent(const std::string& path, std::st
     return outcome;
 }
 
-bool Win32Files::ReplaceFileContent(const std::string& path, const std::string& content) {
+bool Win32Files::ReplaceFileContent(const std::u16string& path, const std::string& content) {
+    const std::u16string target = FinalPathOf(path).value_or(path);
     // Windows refuses to move a file onto a read-only one, Wine does not: ask first, so
     // both keep such a file.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+    const DWORD attributes = GetFileAttributesW(WideChars(target));
+    const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
+    if (replacing && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
         return false;
 
-    const std::string temporary = ReplacementPathFor(path);
-    const HANDLE file = CreateReplacement(temporary);
+    std::u16string temporary;
+    const HANDLE file = CreateReplacement(
+        target, replacing ? (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_NORMAL,
+        temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool written = WriteAll(file, content) && FlushFileBuffers(file);
+    if (written && replacing) TakeSecurityOf(target, file);
     written = CloseHandle(file) && written;
-    if (written &&
-        MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    // One rename puts it in place: ReplaceFileW is no single step under Wine (a process
+    // killed inside it leaves no file) and leaves a file of its own behind when it fails,
+    // so what it keeps is taken over above instead.
+    if (written && MoveFileExW(WideChars(temporary), WideChars(target),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    DeleteFileA(temporary.c_str());
+    DeleteFileW(WideChars(temporary));
     return false;
 }
 

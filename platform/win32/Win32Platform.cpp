@@ -8,7 +8,7 @@ Win32Services::Win32Services()
       m_shell(MakeWin32Shell()),
       m_tray(MakeWin32TrayIcons()),
       m_oneCopy(MakeWin32OneCopy()),
-      m_process(MakeWin32Process(m_codePage->LeadByteTable())),
+      m_process(MakeWin32Process(*m_codePage)),
       m_registry(MakeWin32Registry()),
       m_messageBoxes(MakeWin32MessageBoxes()),
       m_modalRuns(MakeWin32ModalRuns()),

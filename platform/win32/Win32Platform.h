@@ -15,7 +15,7 @@ std::unique_ptr<KeyState> MakeWin32KeyState();
 std::unique_ptr<Shell> MakeWin32Shell();
 std::unique_ptr<TrayIcons> MakeWin32TrayIcons();
 std::unique_ptr<OneCopy> MakeWin32OneCopy();
-std::unique_ptr<Process> MakeWin32Process(const LeadBytes& lead);
+std::unique_ptr<Process> MakeWin32Process(const AnsiCodePage& codePage);
 std::unique_ptr<Registry> MakeWin32Registry();
 std::unique_ptr<MessageBoxes> MakeWin32MessageBoxes();
 std::unique_ptr<ModalRuns> MakeWin32ModalRuns();
@@ -26,8 +26,8 @@ std::unique_ptr<Painting> MakeWin32Painting();
 std::unique_ptr<Resources> MakeWin32Resources();
 std::unique_ptr<DisplayMetrics> MakeWin32DisplayMetrics();
 
-// The real services, owned in the order they are made: the code page first, whose lead
-// bytes the process and the file dialog read.
+// The real services, owned in the order they are made: the code page first, which the
+// process (for its title) and the file dialog (for its lead bytes) read.
 struct Win32Services {
     Win32Services();
     ~Win32Services();

@@ -1,8 +1,10 @@
 // The running program: its executable and title, the current directory, the command
-// line, its help file, and the run time's exit.
+// line, its help file, and the run time's exit. Its own paths and command line go through
+// the "W" functions: UTF-16, whatever the ANSI code page can hold.
 #include <cstdlib>
 
-#include "platform/win32/AnsiText.h"
+#include "platform/win32/ProgramPaths.h"
+#include "platform/win32/WideChars.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -10,34 +12,35 @@ namespace {
 
 class Win32Process final : public Process {
 public:
-    explicit Win32Process(const LeadBytes& lead) : m_leadBytes(lead) {}
+    explicit Win32Process(const AnsiCodePage& codePage) : m_codePage(codePage) {}
     std::string ApplicationTitle() override;
-    std::optional<std::string> ModuleFileName() override;
-    std::optional<std::string> CurrentDirectory() override;
-    bool ChangeCurrentDirectory(const std::string& path) override;
-    bool DirectoryExists(const std::string& path) override;
-    std::string CommandLineArguments() override;
+    std::optional<std::u16string> ModuleFileName() override;
+    std::optional<std::u16string> CurrentDirectory() override;
+    bool ChangeCurrentDirectory(const std::u16string& path) override;
+    bool DirectoryExists(const std::u16string& path) override;
+    std::u16string CommandLineArguments() override;
     void ShowHelp(WindowHandle window) override;
     [[noreturn]] void ExitProcessNow(int status) override;
 
 private:
-    const LeadBytes& m_leadBytes;
+    const AnsiCodePage& m_codePage;
 };
 
 }  // namespace
 
 std::string Win32Process::ApplicationTitle() {
-    const std::optional<std::string> module = ModuleFileName();
-    return module ? TitleFromModulePath(*module, m_leadBytes) : std::string();
+    const std::optional<std::u16string> module = ModuleFileName();
+    return module ? m_codePage.AnsiFromUtf16(TitleFromModulePath(*module)) : std::string();
 }
 
-std::optional<std::string> Win32Process::ModuleFileName() {
-    // MAX_PATH counts UTF-16 units; the ANSI path of Chinese folders can be twice as long.
-    std::string path(MAX_PATH, '\0');
+std::optional<std::u16string> Win32Process::ModuleFileName() {
+    std::u16string path(MAX_PATH, u'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD size = static_cast<DWORD>(path.size());
+        const DWORD length = GetModuleFileNameW(nullptr, WideChars(path), size);
         if (length == 0) return std::nullopt;
-        if (!MayBeCut(static_cast<int>(length), path.size())) {
+        // A path cut to the buffer fills it.
+        if (length < size) {
             path.resize(length);
             return path;
         }
@@ -45,11 +48,11 @@ std::optional<std::string> Win32Process::ModuleFileName() {
     }
 }
 
-std::optional<std::string> Win32Process::CurrentDirectory() {
-    DWORD size = GetCurrentDirectoryA(0, nullptr);
+std::optional<std::u16string> Win32Process::CurrentDirectory() {
+    DWORD size = GetCurrentDirectoryW(0, nullptr);
     while (size != 0) {
-        std::string directory(size, '\0');
-        const DWORD length = GetCurrentDirectoryA(size, directory.data());
+        std::u16string directory(size, u'\0');
+        const DWORD length = GetCurrentDirectoryW(size, WideChars(directory));
         if (length == 0) break;
         if (length < size) {
             directory.resize(length);
@@ -60,27 +63,27 @@ std::optional<std::string> Win32Process::CurrentDirectory() {
     return std::nullopt;
 }
 
-bool Win32Process::ChangeCurrentDirectory(const std::string& path) {
-    return SetCurrentDirectoryA(path.c_str()) != FALSE;
+bool Win32Process::ChangeCurrentDirectory(const std::u16string& path) {
+    return SetCurrentDirectoryW(WideChars(path)) != FALSE;
 }
 
-bool Win32Process::DirectoryExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+bool Win32Process::DirectoryExists(const std::u16string& path) {
+    const DWORD attributes = GetFileAttributesW(WideChars(path));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::string Win32Process::CommandLineArguments() {
-    return std::string(ArgumentsAfterProgramName(GetCommandLineA(), m_leadBytes));
+std::u16string Win32Process::CommandLineArguments() {
+    return std::u16string(ArgumentsAfterProgramName(Utf16FromWide(GetCommandLineW())));
 }
 
 void Win32Process::ShowHelp(WindowHandle window) {
-    const std::optional<std::string> module = ModuleFileName();
+    const std::optional<std::u16string> module = ModuleFileName();
     if (!module) return;
-    WinHelpA(Hwnd(window), HelpPathFromModulePath(*module, m_leadBytes).c_str(), HELP_FINDER, 0);
+    WinHelpW(Hwnd(window), WideChars(HelpPathFromModulePath(*module)), HELP_FINDER, 0);
 }
 
 void Win32Process::ExitProcessNow(int status) { std::exit(status); }
 
-std::unique_ptr<Process> MakeWin32Process(const LeadBytes& lead) {
-    return std::make_unique<Win32Process>(lead);
+std::unique_ptr<Process> MakeWin32Process(const AnsiCodePage& codePage) {
+    return std::make_unique<Win32Process>(codePage);
 }

@@ -1,4 +1,5 @@
 // The registry: the Run keys of HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER.
+#include "platform/win32/WideChars.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -9,7 +10,7 @@ public:
     long CreateRegistryKey(RegistryRoot root, const std::string& subKey,
                            RegistryKey& key) override;
     long SetStringValue(RegistryKey key, const std::string& name,
-                        const std::string& dataWithTerminator) override;
+                        const std::u16string& dataWithTerminator) override;
     void CloseRegistryKey(RegistryKey key) override;
 };
 
@@ -25,10 +26,12 @@ long Win32Registry::CreateRegistryKey(RegistryRoot root, const std::string& subK
 }
 
 long Win32Registry::SetStringValue(RegistryKey key, const std::string& name,
-                                   const std::string& dataWithTerminator) {
-    return RegSetValueExA(reinterpret_cast<HKEY>(key), name.c_str(), 0, REG_SZ,
+                                   const std::u16string& dataWithTerminator) {
+    // The value's name is the program's own, plain ASCII.
+    const std::u16string wideName(name.begin(), name.end());
+    return RegSetValueExW(reinterpret_cast<HKEY>(key), WideChars(wideName), 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(dataWithTerminator.data()),
-                          static_cast<DWORD>(dataWithTerminator.size()));
+                          static_cast<DWORD>(dataWithTerminator.size() * sizeof(char16_t)));
 }
 
 void Win32Registry::CloseRegistryKey(RegistryKey key) { RegCloseKey(reinterpret_cast<HKEY>(key)); }

@@ -84,7 +84,7 @@ class CatalogueOnDesktop : public ::testing::Test {
 protected:
     SimDesktop desktop;
     SimPlatform program{desktop};
-    SimPlatform otherProgram{desktop, "C:\\Other\\Other.exe"};
+    SimPlatform otherProgram{desktop, u"C:\\Other\\Other.exe"};
     WindowHandle window = 0x500;
 };
 

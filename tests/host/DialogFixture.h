@@ -14,7 +14,7 @@
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
-inline constexpr const char* kKeySetFile = "C:\\Tools\\KeySet.ini";
+inline constexpr const char16_t* kKeySetFile = u"C:\\Tools\\KeySet.ini";
 
 class DialogTest : public ::testing::Test {
 protected:

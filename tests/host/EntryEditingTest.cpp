@@ -168,7 +168,7 @@ TEST_F(EntryEditing, TheEntryIsInTheListWhileTheSuccessBoxIsOpen) {
 }
 
 TEST_F(EntryEditing, RefusedRegistrationLeavesEverythingAsItWas) {
-    SimPlatform other(desktop, "C:\\Other\\Other.exe");
+    SimPlatform other(desktop, u"C:\\Other\\Other.exe");
     ASSERT_TRUE(other.RegisterGlobalHotKey(0x900, 1, win::kModControl, 0x74));
     Open();
     EXPECT_EQ(AddBinding("C:\\a.exe", 0x74), std::vector<std::string>{kRefused});
@@ -284,17 +284,17 @@ TEST_F(EntryEditing, DeleteOnAnEmptyListWritesNothing) {
 }
 
 TEST_F(EntryEditing, SaveReportsSuccessOnlyWhenTheFileWasWritten) {
+    const std::string before = "[Count]\r\nKeySetCount=5\r\n";
+    desktop.files[kKeySetFile] = before;
     Open();
     AddBinding("C:\\a.exe", 0x71);
-    desktop.files[kKeySetFile] = "[Count]\r\nKeySetCount=5\r\n";
-    const std::string before = desktop.files[kKeySetFile];
     const struct {
         void (*arrange)(SimDesktop&);
         const char* text;
         bool written;
     } cases[] = {
         {[](SimDesktop& d) { d.readOnlyFiles.insert(kKeySetFile); }, kSaveFailed, false},
-        {[](SimDesktop& d) { d.readOnlyDirectories.insert("C:\\Tools"); }, kSaveFailed, false},
+        {[](SimDesktop& d) { d.readOnlyDirectories.insert(u"C:\\Tools"); }, kSaveFailed, false},
         {[](SimDesktop& d) { d.diskFull = true; }, kSaveFailed, false},
         {[](SimDesktop& d) { d.unreadableFiles.insert(kKeySetFile); }, kSaveFailed, false},
         {[](SimDesktop&) {}, kSaved, true},
@@ -322,7 +322,7 @@ TEST_F(EntryEditing, ASaveCutShortLeavesTheOldFileAndTheNextSaveTakesOverWhatItL
     desktop.killInNextSave = true;
     EXPECT_THROW(sim.Click(window, IDC_BTN_SAVE), SimProcessExit);
     EXPECT_EQ(desktop.files[kKeySetFile], old);
-    const std::string leftover = ReplacementPathFor(kKeySetFile);
+    const std::u16string leftover = ReplacementPathFor(kKeySetFile);
     ASSERT_TRUE(desktop.files.count(leftover)) << "the cut-short save left its file beside";
 
     // The next start loads the old file and saves over what the cut-short save left.

@@ -109,7 +109,7 @@ TEST_F(KeySetLoad, AHandEditedFileGetsTheNewBindingAfterTheLastKeyLineOfEachSect
 }
 
 TEST_F(KeySetLoad, EachEntryIsRegisteredAndARefusedOneStaysInTheList) {
-    SimPlatform other(desktop, "C:\\Other\\Other.exe");
+    SimPlatform other(desktop, u"C:\\Other\\Other.exe");
     ASSERT_TRUE(other.RegisterGlobalHotKey(0x900, 1, win::kModControl, 0x75));   // holds F6
     desktop.files[kKeySetFile] =
         "[Count]\nKeySetCount=3\n[VK]\nVK_0=F5\nVK_1=F6\nVK_2=F7\n"
@@ -135,7 +135,7 @@ TEST_F(KeySetLoad, EachEntryIsRegisteredAndARefusedOneStaysInTheList) {
 // The bindings that got no hotkey are named once, in one box, after OnInitDialog: by then
 // the modal run has shown the window. Their entries stay in the list and in the file.
 TEST_F(KeySetLoad, BindingsWithoutAHotkeyAreNamedInOneBoxOnceTheWindowRuns) {
-    SimPlatform other(desktop, "C:\\Other\\Other.exe");
+    SimPlatform other(desktop, u"C:\\Other\\Other.exe");
     ASSERT_TRUE(other.RegisterGlobalHotKey(0x900, 1, win::kModControl, 0x74));   // holds F5
     desktop.files[kKeySetFile] = profile_cases::Utf8(
         u8"\uFEFF[Count]\r\nKeySetCount=5\r\n"

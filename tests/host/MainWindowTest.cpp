@@ -295,7 +295,7 @@ TEST_F(MainWindow, MissingIconResourcesAreNotReported) {
 }
 
 TEST_F(MainWindow, ApplicationTitleIsTheExecutableName) {
-    SimPlatform renamed(desktop, "D:\\x\\HotKeys.v2.exe");
+    SimPlatform renamed(desktop, u"D:\\x\\HotKeys.v2.exe");
     DescribeKeyrunnerResources(renamed);
     CHotKeyApp renamedApp(renamed);
     CHotKeyDlg d(renamedApp);

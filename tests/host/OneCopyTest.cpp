@@ -14,18 +14,18 @@ protected:
 };
 
 TEST_F(OneCopy, ASecondStartShowsTheRunningCopyAndEndsDoingNothing) {
-    desktop.directories.insert("D:\\Keys");
+    desktop.directories.insert(u"D:\\Keys");
     desktop.files[kKeySetFile] =
         "[Count]\r\nKeySetCount=1\r\n[VK]\r\nVK_0=F5\r\n[HotKey]\r\nF5=1000\r\n"
         "[KeyName]\r\nF5=C:\\a.exe\r\n[KeyDesc]\r\nF5=文件：a.exe   热键：F5\r\n";
-    desktop.files["D:\\Keys\\KeySet.ini"] = "[Count]\r\nKeySetCount=0\r\n";
+    desktop.files[u"D:\\Keys\\KeySet.ini"] = "[Count]\r\nKeySetCount=0\r\n";
     const struct {
         const char* name;
         bool minimised;            // else hidden to the tray
-        const char* commandLine;   // the logon entry names the directory of its key set
+        const char16_t* commandLine;   // the logon entry names the directory of its key set
     } starts[] = {
-        {"hidden, started again", false, ""},
-        {"minimised, started by the logon entry", true, " \"D:\\Keys\""},
+        {"hidden, started again", false, u""},
+        {"minimised, started by the logon entry", true, u" \"D:\\Keys\""},
     };
     std::vector<bool> secondRan;
     sim.PostTask([&] {
@@ -40,7 +40,7 @@ TEST_F(OneCopy, ASecondStartShowsTheRunningCopyAndEndsDoingNothing) {
             }
             desktop.foreground = 0;
             second.commandLine = start.commandLine;
-            second.currentDirectory = "C:\\Windows";
+            second.currentDirectory = u"C:\\Windows";
             CHotKeyApp secondApp(second);
             secondRan.push_back(secondApp.InitInstance());
 
@@ -51,7 +51,7 @@ TEST_F(OneCopy, ASecondStartShowsTheRunningCopyAndEndsDoingNothing) {
             EXPECT_TRUE(second.trayAdds.empty());
             EXPECT_TRUE(second.messageBoxes.empty());
             EXPECT_FALSE(second.exitStatus);
-            EXPECT_EQ(second.currentDirectory, "C:\\Windows");
+            EXPECT_EQ(second.currentDirectory, u"C:\\Windows");
             ASSERT_EQ(desktop.hotKeys().size(), 1u);
             EXPECT_EQ(desktop.hotKeys()[0].program, &sim);
             EXPECT_EQ(g_hotKeyList.GetCount(), 1u);
@@ -60,7 +60,7 @@ TEST_F(OneCopy, ASecondStartShowsTheRunningCopyAndEndsDoingNothing) {
     });
     app.InitInstance();
     EXPECT_EQ(secondRan, (std::vector<bool>{false, false}));
-    EXPECT_EQ(desktop.files["D:\\Keys\\KeySet.ini"], "[Count]\r\nKeySetCount=0\r\n");
+    EXPECT_EQ(desktop.files[u"D:\\Keys\\KeySet.ini"], "[Count]\r\nKeySetCount=0\r\n");
     EXPECT_TRUE(sim.windows.empty()) << "the running copy still ends as before";
 }
 

@@ -9,7 +9,6 @@ namespace {
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kAdded = "恭喜你,添加成功";
 constexpr const char* kRefused = "添加失败，可能是权限问题！";
-const LeadBytes kCodePage936 = CodePage936LeadBytes();
 
 class StartWithWindows : public DialogTest {
 protected:
@@ -31,9 +30,9 @@ protected:
         return value == key->second.end() ? nullptr : &value->second;
     }
     // The command the value holds, without its terminating zero.
-    std::string Command(RegistryRoot root) {
+    std::u16string Command(RegistryRoot root) {
         const SimRegistryValue* value = Value(root);
-        if (!value || value->data.empty() || value->data.back() != '\0') return {};
+        if (!value || value->data.empty() || value->data.back() != u'\0') return {};
         return value->data.substr(0, value->data.size() - 1);
     }
     void ExpectNoValueAnywhere() {
@@ -44,17 +43,19 @@ protected:
 
 TEST_F(StartWithWindows, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
     const struct {
-        const char* program;
-        const char* directory;
-        std::string data;
+        const char16_t* program;
+        const char16_t* directory;
+        std::u16string data;
     } cases[] = {
-        {"C:\\Tools\\Keyrunner.exe", "D:\\Tools\\Hotkeys",
-         "\"C:\\Tools\\Keyrunner.exe\" \"D:\\Tools\\Hotkeys\""},
-        {"C:\\Program Files\\Key runner\\kr.exe", "D:\\My Keys",
-         "\"C:\\Program Files\\Key runner\\kr.exe\" \"D:\\My Keys\""},
+        {u"C:\\Tools\\Keyrunner.exe", u"D:\\Tools\\Hotkeys",
+         u"\"C:\\Tools\\Keyrunner.exe\" \"D:\\Tools\\Hotkeys\""},
+        {u"C:\\Program Files\\Key runner\\kr.exe", u"D:\\My Keys",
+         u"\"C:\\Program Files\\Key runner\\kr.exe\" \"D:\\My Keys\""},
         // A drive root ends in a backslash; doubled, the closing quote still closes.
-        {"C:\\Tools\\Keyrunner.exe", "D:\\", "\"C:\\Tools\\Keyrunner.exe\" \"D:\\\\\""},
-        {"C:\\热键\\Keyrunner.exe", "E:\\文件夹", "\"C:\\热键\\Keyrunner.exe\" \"E:\\文件夹\""},
+        {u"C:\\Tools\\Keyrunner.exe", u"D:\\", u"\"C:\\Tools\\Keyrunner.exe\" \"D:\\\\\""},
+        {u"C:\\热键\\Keyrunner.exe", u"E:\\文件夹", u"\"C:\\热键\\Keyrunner.exe\" \"E:\\文件夹\""},
+        // Folders that code page 936 cannot name are named all the same.
+        {u"C:\\한글\\Keyrunner.exe", u"D:\\emoji😀", u"\"C:\\한글\\Keyrunner.exe\" \"D:\\emoji😀\""},
     };
     Open();
     for (const auto& c : cases) {
@@ -64,7 +65,7 @@ TEST_F(StartWithWindows, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
         const SimRegistryValue* value = Value();
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->type, 1u) << "REG_SZ";
-        EXPECT_EQ(value->data, c.data + std::string(1, '\0')) << "the terminating zero is counted";
+        EXPECT_EQ(value->data, c.data + std::u16string(1, u'\0')) << "the terminating zero is counted";
         EXPECT_EQ(Value(RegistryRoot::CurrentUser), nullptr) << "written for every user, not again";
     }
 }
@@ -72,7 +73,7 @@ TEST_F(StartWithWindows, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
 TEST_F(StartWithWindows, ASecondClickWritesTheSameValueAgain) {
     Open();
     EXPECT_EQ(ClickAutoRun(), kAdded);
-    const std::string first = Value()->data;
+    const std::u16string first = Value()->data;
     EXPECT_EQ(ClickAutoRun(), kAdded);
     EXPECT_EQ(Value()->data, first);
     EXPECT_EQ(desktop.machineRegistry.keys[kRunKey].size(), 1u);
@@ -87,7 +88,7 @@ TEST_F(StartWithWindows, WhereTheMachineKeyIsRefusedTheUsersKeyTakesTheSameComma
         bool denySet;
     } cases[] = {{"the key", true, false}, {"the value", false, true}, {"both", true, true}};
     Open();
-    sim.currentDirectory = "D:\\My Keys";
+    sim.currentDirectory = u"D:\\My Keys";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         desktop.machineRegistry = {};
@@ -99,7 +100,7 @@ TEST_F(StartWithWindows, WhereTheMachineKeyIsRefusedTheUsersKeyTakesTheSameComma
         const SimRegistryValue* value = Value(RegistryRoot::CurrentUser);
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->type, 1u) << "REG_SZ";
-        EXPECT_EQ(value->data, std::string("\"C:\\Tools\\Keyrunner.exe\" \"D:\\My Keys\"") + '\0');
+        EXPECT_EQ(value->data, std::u16string(u"\"C:\\Tools\\Keyrunner.exe\" \"D:\\My Keys\"") + u'\0');
     }
 }
 
@@ -123,36 +124,39 @@ TEST_F(StartWithWindows, RefusedInBothKeysNothingIsWritten) {
     }
 }
 
-// Windows starts no Run entry whose command is longer than 260 characters; characters, not
-// bytes: a Chinese folder's path takes two bytes a character.
+// Windows starts no Run entry whose command is longer than 260 characters (UTF-16 units):
+// a Chinese folder's character is one, as in ANSI it would be two bytes; a character
+// beyond the Basic Multilingual Plane is two.
 TEST_F(StartWithWindows, ACommandOfMoreThan260CharactersIsRefused) {
-    const std::string program = "\"C:\\Tools\\Keyrunner.exe\" ";
-    const auto folderOfLength = [](std::size_t characters, const std::string& character) {
-        std::string folder = "D:\\";
-        for (std::size_t i = 3; i < characters; ++i) folder += character;
+    const std::u16string program = u"\"C:\\Tools\\Keyrunner.exe\" ";
+    const auto folderOfLength = [](std::size_t units, const std::u16string& character) {
+        std::u16string folder = u"D:\\";
+        while (folder.size() < units) folder += character;
         return folder;
     };
     const struct {
         std::size_t commandCharacters;
-        const char* character;
+        const char16_t* character;
         bool written;
     } cases[] = {
-        {260, "a", true},
-        {261, "a", false},
-        {260, "键", true},
-        {261, "键", false},
-        {600, "a", false},
+        {260, u"a", true},
+        {261, u"a", false},
+        {260, u"键", true},
+        {261, u"键", false},
+        {260, u"😀", true},
+        {261, u"😀", false},
+        {600, u"a", false},
     };
     Open();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.commandCharacters) + " " + c.character);
+        SCOPED_TRACE(std::to_string(c.commandCharacters) + " " + testing::PrintToString(std::u16string(c.character)));
         desktop.machineRegistry = {};
         desktop.userRegistry = {};
         desktop.machineRegistry.denyValueSet = true;
         sim.currentDirectory = folderOfLength(c.commandCharacters - program.size() - 2, c.character);
         EXPECT_EQ(ClickAutoRun(), c.written ? kAdded : kRefused);
         if (c.written) {
-            EXPECT_EQ(Command(RegistryRoot::CurrentUser), program + "\"" + sim.currentDirectory + "\"");
+            EXPECT_EQ(Command(RegistryRoot::CurrentUser), program + u"\"" + sim.currentDirectory + u"\"");
         } else {
             ExpectNoValueAnywhere();
         }
@@ -162,20 +166,20 @@ TEST_F(StartWithWindows, ACommandOfMoreThan260CharactersIsRefused) {
 // What Windows runs at logon: the program, and as its one argument the folder of the key
 // set, which the program makes its current directory.
 TEST_F(StartWithWindows, TheWrittenCommandParsesBackToTheProgramAndItsFolder) {
-    const char* directories[] = {"D:\\", "D:\\My Keys", "E:\\文件夹", "F:\\a\"b",
-                                 "D:\\\x81\x5C", "\\\\server\\share\\"};
+    const char16_t* directories[] = {u"D:\\", u"D:\\My Keys", u"E:\\文件夹", u"F:\\a\"b",
+                                     u"D:\\한글", u"D:\\emoji😀\\", u"\\\\server\\share\\"};
     Open();
     desktop.machineRegistry.denyValueSet = true;
-    sim.moduleFileName = "C:\\Program Files\\热键\\Keyrunner.exe";
-    for (const char* directory : directories) {
-        SCOPED_TRACE(directory);
+    sim.moduleFileName = u"C:\\Program Files\\热键\\Keyrunner.exe";
+    for (const char16_t* directory : directories) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(directory)));
         sim.currentDirectory = directory;
         EXPECT_EQ(ClickAutoRun(), kAdded);
-        const std::string command = Command(RegistryRoot::CurrentUser);
-        const std::string program = "\"C:\\Program Files\\热键\\Keyrunner.exe\"";
-        ASSERT_EQ(command.rfind(program + " ", 0), 0u) << command;
-        EXPECT_EQ(SplitArguments(command.substr(program.size()), kCodePage936),
-                  std::vector<std::string>{directory});
+        const std::u16string command = Command(RegistryRoot::CurrentUser);
+        const std::u16string program = u"\"C:\\Program Files\\热键\\Keyrunner.exe\"";
+        ASSERT_EQ(command.rfind(program + u" ", 0), 0u) << testing::PrintToString(command);
+        EXPECT_EQ(SplitArguments(command.substr(program.size())),
+                  std::vector<std::u16string>{directory});
     }
 }
 
@@ -187,92 +191,92 @@ TEST_F(StartWithWindows, NoProgramPathIsARefusal) {
 }
 
 TEST(CommandLine, QuotedArgumentsSplitBackToTheSameText) {
-    const char* texts[] = {
-        "D:\\",          "D:\\Tools\\Hotkeys", "C:\\Program Files\\Keys", "E:\\文件夹\\",
-        "C:\\a\\\\",     "a\"b",               "",                        "\\\\server\\share\\",
-        "C:\\x\\\"y\\",  "\t tabs and blanks ",
-        // Double-byte characters whose trail byte is 0x5C, the code of a backslash.
-        "D:\\\x81\x5C",  "D:\\\x81\x5C\\",  "\x81\x5C\"x",
+    const char16_t* texts[] = {
+        u"D:\\",         u"D:\\Tools\\Hotkeys", u"C:\\Program Files\\Keys", u"E:\\文件夹\\",
+        u"C:\\a\\\\",    u"a\"b",             u"",                        u"\\\\server\\share\\",
+        u"C:\\x\\\"y\\", u"\t tabs and blanks ",
+        // Characters beyond any code page, one of them a surrogate pair.
+        u"D:\\한글\\",    u"D:\\emoji😀",       u"😀\"x\\",
     };
-    for (const char* text : texts) {
-        const auto split = SplitArguments(QuoteArgument(text, kCodePage936), kCodePage936);
-        ASSERT_EQ(split.size(), 1u) << text;
+    for (const char16_t* text : texts) {
+        const auto split = SplitArguments(QuoteArgument(text));
+        ASSERT_EQ(split.size(), 1u) << testing::PrintToString(std::u16string(text));
         EXPECT_EQ(split[0], text);
     }
 }
 
-TEST(CommandLine, QuotingDoublesOnlyRealBackslashesBeforeTheClosingQuote) {
+TEST(CommandLine, QuotingDoublesOnlyTheBackslashesBeforeAQuote) {
     const struct {
-        const char* text;
-        const char* quoted;
+        const char16_t* text;
+        const char16_t* quoted;
     } cases[] = {
-        {"D:\\", "\"D:\\\\\""},
-        {"D:\\Keys", "\"D:\\Keys\""},
-        {"a\"b", "\"a\\\"b\""},
-        // The trail byte 0x5C of a double-byte character is no backslash.
-        {"D:\\\x81\x5C", "\"D:\\\x81\x5C\""},
+        {u"D:\\", u"\"D:\\\\\""},
+        {u"D:\\Keys", u"\"D:\\Keys\""},
+        {u"a\"b", u"\"a\\\"b\""},
+        {u"a\\b\\\"c", u"\"a\\b\\\\\\\"c\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(QuoteArgument(c.text, kCodePage936), c.quoted) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(QuoteArgument(c.text), c.quoted);
 }
 
 TEST(CommandLine, SplitsLikeTheRunTime) {
     const struct {
-        const char* line;
-        std::vector<std::string> arguments;
+        const char16_t* line;
+        std::vector<std::u16string> arguments;
     } cases[] = {
-        {"", {}},
-        {"   ", {}},
-        {"a b\tc", {"a", "b", "c"}},
-        {"\"a b\" c", {"a b", "c"}},
-        {"a\\\\b", {"a\\\\b"}},
-        {"\"a\\\\\" b", {"a\\", "b"}},
-        {"a\\\"b", {"a\"b"}},
-        {"\"a\"\"b\"", {"a\"b"}},
-        {"x\"y z\"w", {"xy zw"}},
-        {"\"unclosed arg", {"unclosed arg"}},
-        {"\"D:\\\x81\x5C\" x", {"D:\\\x81\x5C", "x"}},
+        {u"", {}},
+        {u"   ", {}},
+        {u"a b\tc", {u"a", u"b", u"c"}},
+        {u"\"a b\" c", {u"a b", u"c"}},
+        {u"a\\\\b", {u"a\\\\b"}},
+        {u"\"a\\\\\" b", {u"a\\", u"b"}},
+        {u"a\\\"b", {u"a\"b"}},
+        {u"\"a\"\"b\"", {u"a\"b"}},
+        {u"x\"y z\"w", {u"xy zw"}},
+        {u"\"unclosed arg", {u"unclosed arg"}},
+        {u"\"D:\\한글\" x", {u"D:\\한글", u"x"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitArguments(c.line, kCodePage936), c.arguments) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(SplitArguments(c.line), c.arguments);
 }
 
 TEST_F(StartWithWindows, StartedByTheLogonEntryTheProgramUsesTheRecordedDirectory) {
-    const char* directories[] = {"D:\\", "D:\\My Keys", "E:\\文件夹", "F:\\trailing\\"};
-    for (const char* directory : directories) {
-        std::string known = directory;
-        if (known.size() > 3 && known.back() == '\\') known.pop_back();
+    const char16_t* directories[] = {u"D:\\", u"D:\\My Keys", u"E:\\文件夹", u"F:\\trailing\\",
+                                     u"G:\\한글", u"H:\\emoji😀"};
+    for (const char16_t* directory : directories) {
+        std::u16string known = directory;
+        if (known.size() > 3 && known.back() == u'\\') known.pop_back();
         desktop.directories.insert(known);
         sim.currentDirectory = directory;
-        sim.moduleFileName = "C:\\Tools\\Keyrunner.exe";
-        const auto command = LogonCommand(sim, sim.LeadByteTable());
+        sim.moduleFileName = u"C:\\Tools\\Keyrunner.exe";
+        const auto command = LogonCommand(sim);
         ASSERT_TRUE(command);
         // Windows starts the program with the rest of the command as its arguments.
-        const std::string program = "\"C:\\Tools\\Keyrunner.exe\"";
+        const std::u16string program = u"\"C:\\Tools\\Keyrunner.exe\"";
         ASSERT_EQ(command->rfind(program, 0), 0u);
         sim.commandLine = command->substr(program.size());
-        sim.currentDirectory = "C:\\Windows\\System32";
-        ApplyStartDirectory(sim, sim.LeadByteTable());
+        sim.currentDirectory = u"C:\\Windows\\System32";
+        ApplyStartDirectory(sim);
         EXPECT_EQ(sim.currentDirectory, directory);
     }
 }
 
 TEST_F(StartWithWindows, OtherStartsLeaveTheCurrentDirectory) {
-    desktop.directories.insert("D:\\Keys");
-    const char* commandLines[] = {"", "  ", "\"D:\\Nowhere\"", "D:\\Keys D:\\Keys", "\"\""};
-    for (const char* line : commandLines) {
-        sim.currentDirectory = "C:\\Start";
+    desktop.directories.insert(u"D:\\Keys");
+    const char16_t* commandLines[] = {u"", u"  ", u"\"D:\\Nowhere\"", u"D:\\Keys D:\\Keys", u"\"\""};
+    for (const char16_t* line : commandLines) {
+        sim.currentDirectory = u"C:\\Start";
         sim.commandLine = line;
-        ApplyStartDirectory(sim, sim.LeadByteTable());
-        EXPECT_EQ(sim.currentDirectory, "C:\\Start") << line;
+        ApplyStartDirectory(sim);
+        EXPECT_EQ(sim.currentDirectory, u"C:\\Start") << testing::PrintToString(std::u16string(line));
     }
 }
 
 TEST_F(StartWithWindows, TheKeySetOfTheRecordedDirectoryIsLoadedAtStart) {
-    desktop.directories.insert("D:\\Keys");
-    desktop.files["D:\\Keys\\KeySet.ini"] =
+    desktop.directories.insert(u"D:\\Keys");
+    desktop.files[u"D:\\Keys\\KeySet.ini"] =
         "[Count]\r\nKeySetCount=1\r\n[VK]\r\nVK_0=F9\r\n[HotKey]\r\nF9=1000\r\n"
         "[KeyName]\r\nF9=C:\\a.exe\r\n[KeyDesc]\r\nF9=line\r\n";
-    sim.currentDirectory = "C:\\Windows";
-    sim.commandLine = " \"D:\\Keys\"";
+    sim.currentDirectory = u"C:\\Windows";
+    sim.commandLine = u" \"D:\\Keys\"";
     std::size_t loaded = 0;
     sim.PostTask([&] {
         loaded = g_hotKeyList.GetCount();
@@ -280,7 +284,7 @@ TEST_F(StartWithWindows, TheKeySetOfTheRecordedDirectoryIsLoadedAtStart) {
     });
     app.InitInstance();
     EXPECT_EQ(loaded, 1u);
-    EXPECT_EQ(sim.currentDirectory, "D:\\Keys");
+    EXPECT_EQ(sim.currentDirectory, u"D:\\Keys");
 }
 
 }  // namespace

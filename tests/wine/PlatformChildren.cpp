@@ -4,6 +4,7 @@
 
 #include "platform/win32/Win32Platform.h"
 #include "tests/wine/support/Files.h"
+#include "tests/wine/support/WideText.h"
 
 namespace {
 
@@ -17,17 +18,18 @@ std::optional<std::string> OptionValue(const char* argument, const char* option)
 int SaveUntilKilled(const std::string& file) {
     Win32Platform platform;
     const auto contents = KillTestContents();
+    const std::u16string path = U16FromAnsi(file);
     for (int save = 0; save < 100000; ++save) {
-        platform.files.ReplaceFileContent(file, contents[1 + save % 2]);
+        platform.files.ReplaceFileContent(path, contents[1 + save % 2]);
     }
     return 0;
 }
 
 int Report(const std::string& file) {
     Win32Platform platform;
-    const std::string seen = platform.process.ModuleFileName().value_or("(none)") + "\n" +
+    const std::string seen = AnsiFromU16(platform.process.ModuleFileName().value_or(u"(none)")) + "\n" +
                              platform.process.ApplicationTitle() + "\n" +
-                             platform.process.CommandLineArguments();
+                             AnsiFromU16(platform.process.CommandLineArguments());
     return WriteFileBytes(file, seen) ? 0 : 1;
 }
 

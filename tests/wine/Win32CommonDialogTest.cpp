@@ -14,6 +14,7 @@
 #include "tests/wine/support/Files.h"
 #include "tests/wine/support/Shortcut.h"
 #include "tests/wine/support/TemporaryFolder.h"
+#include "tests/wine/support/WideText.h"
 #include "tests/wine/support/WindowQuery.h"
 
 #include <dlgs.h>
@@ -104,9 +105,9 @@ TEST_F(Win32CommonDialogTest, CancelledDialogGivesNothing) {
 // typed at once leaves Wine's current directory where it was; the user who browses to the
 // folder is the common case and moves it on Windows and Wine alike.)
 TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNotTo) {
-    const std::optional<std::string> before = platform.process.CurrentDirectory();
+    const std::optional<std::u16string> before = platform.process.CurrentDirectory();
     ASSERT_TRUE(before);
-    const std::string start = "C:\\windows";
+    const std::u16string start = u"C:\\windows";
     for (const bool noChangeDir : {false, true}) {
         SCOPED_TRACE(noChangeDir ? "OFN_NOCHANGEDIR" : "no flag");
         // A folder the dialog has never shown, so that it cannot start in it.
@@ -115,12 +116,13 @@ TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNot
         CreateDirectoryA(folder.c_str(), nullptr);
         CloseHandle(CreateFileA(text.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
         ASSERT_TRUE(platform.process.ChangeCurrentDirectory(start));
-        std::optional<std::string> whileOpen;
+        const std::u16string folderUtf16 = U16FromAnsi(folder);
+        std::optional<std::u16string> whileOpen;
         std::optional<OpenFileAnswer> answer;
         {
             BoxAnswerer user([&](HWND box) {
                 Choose(box, folder);   // into the folder, as a double-click on it goes there
-                for (int tries = 0; tries < 100 && platform.process.CurrentDirectory() != folder; ++tries)
+                for (int tries = 0; tries < 100 && platform.process.CurrentDirectory() != folderUtf16; ++tries)
                     Sleep(50);
                 whileOpen = platform.process.CurrentDirectory();
                 Choose(box, "笔记.txt");
@@ -131,8 +133,8 @@ TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNot
         }
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->pathName, text);
-        EXPECT_EQ(whileOpen, folder) << "the dialog browses by moving the current directory";
-        EXPECT_EQ(platform.process.CurrentDirectory(), noChangeDir ? start : folder);
+        EXPECT_EQ(whileOpen, folderUtf16) << "the dialog browses by moving the current directory";
+        EXPECT_EQ(platform.process.CurrentDirectory(), noChangeDir ? start : folderUtf16);
         DeleteFileA(text.c_str());
         RemoveDirectoryA(folder.c_str());
     }

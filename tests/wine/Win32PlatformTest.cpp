@@ -13,12 +13,17 @@
 
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
+
+#include <sddl.h>
+
 #include "tests/wine/PlatformChildren.h"
 #include "tests/wine/RecordingWindow.h"
 #include "tests/wine/Win32PlatformTestResources.h"
 #include "tests/wine/support/Files.h"
+#include "tests/wine/support/SymbolicLink.h"
 #include "tests/wine/support/TemporaryFolder.h"
 #include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WideText.h"
 
 namespace {
 
@@ -79,7 +84,7 @@ TEST_F(Win32PlatformTest, ReplaceWritesExactlyTheContent) {
         if (c.before) {
             ASSERT_TRUE(WriteFileBytes(file, *c.before)) << file;
         }
-        EXPECT_TRUE(platform.files.ReplaceFileContent(file, c.content));
+        EXPECT_TRUE(platform.files.ReplaceFileContent(U16FromAnsi(file), c.content));
         EXPECT_EQ(ReadFileBytes(file), c.content);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});   // nothing left beside it
     }
@@ -110,7 +115,7 @@ TEST_F(Win32PlatformTest, FailedReplaceLeavesTheOldFileByteForByte) {
         ASSERT_TRUE(WriteFileBytes(file, old));
         const HANDLE held = c.arrange(file);
         const DWORD attributes = GetFileAttributesA(file.c_str());
-        EXPECT_FALSE(platform.files.ReplaceFileContent(file, "[Count]\r\nKeySetCount=0\r\n"));
+        EXPECT_FALSE(platform.files.ReplaceFileContent(U16FromAnsi(file), "[Count]\r\nKeySetCount=0\r\n"));
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
         EXPECT_EQ(ReadFileBytes(file), old);
         EXPECT_EQ(GetFileAttributesA(file.c_str()), attributes);
@@ -125,14 +130,14 @@ TEST_F(Win32PlatformTest, ReplaceFailsWhereNoFileCanBeMade) {
         SCOPED_TRACE("a folder in the file's place");
         TemporaryFolder folder;
         CreateDirectoryA(folder.File("KeySet.ini").c_str(), nullptr);
-        EXPECT_FALSE(platform.files.ReplaceFileContent(folder.File("KeySet.ini"), "x"));
-        EXPECT_TRUE(platform.process.DirectoryExists(folder.File("KeySet.ini")));
+        EXPECT_FALSE(platform.files.ReplaceFileContent(U16FromAnsi(folder.File("KeySet.ini")), "x"));
+        EXPECT_TRUE(platform.process.DirectoryExists(U16FromAnsi(folder.File("KeySet.ini"))));
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
     }
     {
         SCOPED_TRACE("a missing folder");
         TemporaryFolder folder;
-        EXPECT_FALSE(platform.files.ReplaceFileContent(folder.File("missing\\KeySet.ini"), "x"));
+        EXPECT_FALSE(platform.files.ReplaceFileContent(U16FromAnsi(folder.File("missing\\KeySet.ini")), "x"));
         EXPECT_TRUE(folder.Names().empty());
     }
 }
@@ -145,18 +150,133 @@ TEST_F(Win32PlatformTest, LeftoversOfSavesCutShortNeverBlockASave) {
     ASSERT_TRUE(WriteFileBytes(file, "old"));
     for (int n = 1; n <= 100; ++n) ASSERT_TRUE(WriteFileBytes(file + ".~" + std::to_string(n), "stale"));
     const std::vector<std::string> before = folder.Names();
-    ASSERT_TRUE(WriteFileBytes(ReplacementPathFor(file), "half a sa"));
+    ASSERT_TRUE(WriteFileBytes(AnsiFromU16(ReplacementPathFor(U16FromAnsi(file))), "half a sa"));
     for (const char* content : {"new", "newer"}) {
         SCOPED_TRACE(content);
-        EXPECT_TRUE(platform.files.ReplaceFileContent(file, content));
+        EXPECT_TRUE(platform.files.ReplaceFileContent(U16FromAnsi(file), content));
         EXPECT_EQ(ReadFileBytes(file), content);
         EXPECT_EQ(folder.Names(), before) << "the save left a file of its own beside";
     }
 }
 
+// A key set kept in a synced folder, named by a symbolic link beside the program: the save
+// replaces the link's target, in one step beside it, and the link stays a link.
+TEST_F(Win32PlatformTest, ASaveThroughASymbolicLinkReplacesItsTargetAndTheLinkStays) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(CreateDirectoryA(folder.File("synced").c_str(), nullptr));
+    const std::string target = folder.File("synced\\KeySet.ini");
+    ASSERT_TRUE(WriteFileBytes(target, "old"));
+    ASSERT_TRUE(MakeSymbolicLink(folder.path(), "KeySet.ini", "synced\\KeySet.ini"));
+    ASSERT_TRUE(SameFile(folder.File("KeySet.ini"), target));
+    for (const char* content : {"new", "newer"}) {
+        SCOPED_TRACE(content);
+        EXPECT_TRUE(platform.files.ReplaceFileContent(U16FromAnsi(folder.File("KeySet.ini")), content));
+        EXPECT_EQ(ReadFileBytes(target), content) << "the link's target was left behind";
+        EXPECT_TRUE(SameFile(folder.File("KeySet.ini"), target)) << "a file took the link's place";
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"KeySet.ini", "synced"}));
+        EXPECT_EQ(NamesIn(folder.File("synced")), std::vector<std::string>{"KeySet.ini"});
+    }
+}
+
+// The access list of the file, in the form the system gives it (SDDL).
+std::string AccessListOf(const std::string& path) {
+    DWORD size = 0;
+    GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<BYTE> security(size);
+    if (size == 0 || !GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, security.data(), size, &size))
+        return "(none)";
+    char* text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorA(security.data(), SDDL_REVISION_1,
+                                                              DACL_SECURITY_INFORMATION, &text, nullptr))
+        return "(none)";
+    const std::string list = text;
+    LocalFree(text);
+    return list;
+}
+
+// The SID of the user the test runs as, in SDDL.
+std::string CurrentUserSid() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    BYTE buffer[256];
+    DWORD size = 0;
+    std::string sid;
+    char* text = nullptr;
+    if (GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) &&
+        ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &text)) {
+        sid = text;
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return sid;
+}
+
+// What ReplaceFileW keeps on Windows: the hidden and system attributes and the access list.
+// Wine's ReplaceFileW keeps neither; the save keeps them itself. Wine holds an access list
+// as the file's Unix mode, so the list here is one a mode can say: the user and the system
+// only, nobody else.
+TEST_F(Win32PlatformTest, ASaveKeepsTheHiddenAndSystemAttributesAndTheAccessList) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("KeySet.ini");
+    ASSERT_TRUE(WriteFileBytes(file, "old"));
+    const std::string user = CurrentUserSid();
+    ASSERT_FALSE(user.empty());
+    PSECURITY_DESCRIPTOR own = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(
+        ("D:P(A;;FA;;;SY)(A;;FA;;;" + user + ")").c_str(), SDDL_REVISION_1, &own, nullptr));
+    ASSERT_TRUE(SetFileSecurityA(file.c_str(), DACL_SECURITY_INFORMATION, own));
+    LocalFree(own);
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    const std::string accessList = AccessListOf(file);
+    ASSERT_NE(accessList, AccessListOf(folder.path())) << "the list must differ from a new file's";
+
+    for (const char* content : {"new", "newer"}) {
+        SCOPED_TRACE(content);
+        EXPECT_TRUE(platform.files.ReplaceFileContent(U16FromAnsi(file), content));
+        EXPECT_EQ(ReadFileBytes(file), content);
+        EXPECT_EQ(GetFileAttributesA(file.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+                  static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+        EXPECT_EQ(AccessListOf(file), accessList);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
+    }
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A leftover under the first name beside the file that cannot be removed, a read-only file
+// or a folder, blocks only that name: the save writes under the next, and leftovers under
+// the others go as ever.
+TEST_F(Win32PlatformTest, ALeftoverThatCannotBeRemovedBlocksOnlyItsOwnName) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& path)> block;
+    };
+    const Case cases[] = {
+        {"a read-only file",
+         [](const std::string& path) {
+             return WriteFileBytes(path, "stale") && SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+         }},
+        {"a folder", [](const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != FALSE; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const std::string file = folder.File("KeySet.ini");
+        ASSERT_TRUE(WriteFileBytes(file, "old"));
+        const std::string blocked = AnsiFromU16(ReplacementPathFor(U16FromAnsi(file)));
+        ASSERT_TRUE(c.block(blocked));
+        ASSERT_TRUE(WriteFileBytes(AnsiFromU16(ReplacementPathFor(U16FromAnsi(file), 1)), "half a sa"));
+        for (const char* content : {"new", "newer"}) {
+            SCOPED_TRACE(content);
+            EXPECT_TRUE(platform.files.ReplaceFileContent(U16FromAnsi(file), content));
+            EXPECT_EQ(ReadFileBytes(file), content);
+            EXPECT_EQ(folder.Names(), (std::vector<std::string>{"KeySet.ini", "KeySet.ini.~new"}));
+        }
+    }
+}
+
 TEST_F(Win32PlatformTest, AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole) {
     const auto contents = KillTestContents();
-    const std::string self = platform.process.ModuleFileName().value();
+    const std::string self = AnsiFromU16(platform.process.ModuleFileName().value());
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<DWORD> pause(0, 40);
     TemporaryFolder folder;
@@ -187,7 +307,7 @@ TEST_F(Win32PlatformTest, AProcessKilledInASaveLeavesTheOldOrTheNewFileWhole) {
         if (folder.Names().size() > 1) ++killedWithinASave;
 
         // What the killed save left blocks no save and does not outlive the next one.
-        EXPECT_TRUE(platform.files.ReplaceFileContent(file, contents[0]));
+        EXPECT_TRUE(platform.files.ReplaceFileContent(U16FromAnsi(file), contents[0]));
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"KeySet.ini"});
     }
     // The kills fell inside saves, and saves got through between them.
@@ -217,7 +337,7 @@ TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string content = "left over";
-        EXPECT_EQ(platform.files.ReadFileContent(c.path, content), c.outcome);
+        EXPECT_EQ(platform.files.ReadFileContent(U16FromAnsi(c.path), content), c.outcome);
         EXPECT_EQ(content, c.content);
     }
     CloseHandle(lock);
@@ -228,23 +348,23 @@ TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
 TEST_F(Win32PlatformTest, CurrentDirectoryComesWholeBeyondMaxPathBytes) {
     TemporaryFolder base;
     const std::string deep = MakeLongFolder(base);
-    const std::optional<std::string> start = platform.process.CurrentDirectory();
+    const std::optional<std::u16string> start = platform.process.CurrentDirectory();
     ASSERT_TRUE(start);
     struct Restore {
         Win32Platform& platform;
-        std::string path;
+        std::u16string path;
         ~Restore() { platform.process.ChangeCurrentDirectory(path); }
     } restore{platform, *start};
 
-    EXPECT_TRUE(platform.process.DirectoryExists(deep));
-    ASSERT_TRUE(platform.process.ChangeCurrentDirectory(deep));
-    EXPECT_EQ(platform.process.CurrentDirectory(), deep);
-    EXPECT_FALSE(platform.process.ChangeCurrentDirectory(deep + "\\无"));
-    EXPECT_EQ(platform.process.CurrentDirectory(), deep);
+    EXPECT_TRUE(platform.process.DirectoryExists(U16FromAnsi(deep)));
+    ASSERT_TRUE(platform.process.ChangeCurrentDirectory(U16FromAnsi(deep)));
+    EXPECT_EQ(platform.process.CurrentDirectory(), U16FromAnsi(deep));
+    EXPECT_FALSE(platform.process.ChangeCurrentDirectory(U16FromAnsi(deep + "\\无")));
+    EXPECT_EQ(platform.process.CurrentDirectory(), U16FromAnsi(deep));
 
     ASSERT_TRUE(WriteFileBytes(base.File("file"), ""));
-    EXPECT_FALSE(platform.process.DirectoryExists(base.File("file")));
-    EXPECT_FALSE(platform.process.DirectoryExists(base.File("none")));
+    EXPECT_FALSE(platform.process.DirectoryExists(U16FromAnsi(base.File("file"))));
+    EXPECT_FALSE(platform.process.DirectoryExists(U16FromAnsi(base.File("none"))));
 }
 
 TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
@@ -252,7 +372,7 @@ TEST_F(Win32PlatformTest, ChildSeesItsLongPathTitleAndArguments) {
     const std::string folder = MakeLongFolder(base);
     const std::string copy = folder + "\\热键 v1.1.测试.exe";
     const std::string report = base.File("report.txt");
-    ASSERT_TRUE(CopyFileA(platform.process.ModuleFileName().value().c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(AnsiFromU16(platform.process.ModuleFileName().value()).c_str(), copy.c_str(), FALSE));
     ASSERT_GT(copy.size(), static_cast<std::size_t>(MAX_PATH));
 
     const std::string arguments = std::string(kChildReportOption) + "\"" + report + "\" \"参数 一\" x";
@@ -457,7 +577,8 @@ TEST_F(Win32PlatformTest, EitherRootsKeyTakesTheStringWithItsTerminator) {
     } roots[] = {{RegistryRoot::LocalMachine, HKEY_LOCAL_MACHINE},
                  {RegistryRoot::CurrentUser, HKEY_CURRENT_USER}};
     const std::string subKey = "SOFTWARE\\KeyrunnerWineTest";
-    const std::string data = std::string("C:\\工具\\Keyrunner.exe") + '\0';
+    // UTF-16 in, UTF-16 out: characters code page 936 has and has not.
+    const std::u16string data = std::u16string(u"C:\\工具\\한글😀\\Keyrunner.exe") + u'\0';
     for (const auto& r : roots) {
         SCOPED_TRACE(r.root == RegistryRoot::LocalMachine ? "HKLM" : "HKCU");
         RegistryKey key = 0;
@@ -467,15 +588,15 @@ TEST_F(Win32PlatformTest, EitherRootsKeyTakesTheStringWithItsTerminator) {
 
         HKEY opened = nullptr;
         ASSERT_EQ(RegOpenKeyExA(r.hkey, subKey.c_str(), 0, KEY_READ, &opened), ERROR_SUCCESS);
-        char stored[64] = {};
+        wchar_t stored[64] = {};
         DWORD type = 0, size = sizeof stored;
-        EXPECT_EQ(RegQueryValueExA(opened, "Keyrunner", nullptr, &type,
+        EXPECT_EQ(RegQueryValueExW(opened, L"Keyrunner", nullptr, &type,
                                    reinterpret_cast<BYTE*>(stored), &size),
                   ERROR_SUCCESS);
         RegCloseKey(opened);
         RegDeleteKeyA(r.hkey, subKey.c_str());
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
-        EXPECT_EQ(std::string(stored, size), data);
+        EXPECT_EQ(U16(std::wstring(stored, size / sizeof(wchar_t))), data);
     }
 }
 

@@ -3,33 +3,44 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/wine/support/WideText.h"
+
 namespace e2e {
 
 AppProcess::AppProcess(const std::string& exePath, const std::string& workingDirectory,
                        const std::string& arguments) {
     std::string commandLine = "\"" + exePath + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
-    Create(commandLine, workingDirectory);
+    Create(WideFromAnsi(commandLine), WideFromAnsi(workingDirectory));
 }
 
-AppProcess::AppProcess(FromCommandLineTag, const std::string& commandLine,
-                       const std::string& workingDirectory) {
+AppProcess::AppProcess(const std::wstring& exePath, const std::wstring& workingDirectory) {
+    Create(L"\"" + exePath + L"\"", workingDirectory);
+}
+
+AppProcess::AppProcess(FromCommandLineTag, const std::wstring& commandLine,
+                       const std::wstring& workingDirectory) {
     Create(commandLine, workingDirectory);
 }
 
 AppProcess AppProcess::FromCommandLine(const std::string& commandLine,
                                        const std::string& workingDirectory) {
+    return FromCommandLine(WideFromAnsi(commandLine), WideFromAnsi(workingDirectory));
+}
+
+AppProcess AppProcess::FromCommandLine(const std::wstring& commandLine,
+                                       const std::wstring& workingDirectory) {
     return AppProcess(FromCommandLineTag{}, commandLine, workingDirectory);
 }
 
-void AppProcess::Create(const std::string& commandLine, const std::string& workingDirectory) {
-    STARTUPINFOA startup{};
+void AppProcess::Create(const std::wstring& commandLine, const std::wstring& workingDirectory) {
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
-    mutableLine.push_back('\0');
-    if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    std::vector<wchar_t> mutableLine(commandLine.begin(), commandLine.end());
+    mutableLine.push_back(L'\0');
+    if (!CreateProcessW(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         workingDirectory.c_str(), &startup, &m_info)) {
-        throw std::runtime_error("cannot start: " + commandLine + " (error " +
+        throw std::runtime_error("cannot start: " + AnsiFromWide(commandLine) + " (error " +
                                  std::to_string(GetLastError()) + ")");
     }
     // Lets the first windows appear before anyone looks for them.

@@ -1,6 +1,7 @@
 #pragma once
-// A program under test, started as its user would start it: CreateProcessA in a chosen
-// working directory. The process is ended when the object goes, if it still runs.
+// A program under test, started as its user would start it: CreateProcess in a chosen
+// working directory. The process is ended when the object goes, if it still runs. Paths in
+// the ANSI code page, or in UTF-16 for names it cannot hold.
 
 #include "platform/win32/WindowsApi.h"
 
@@ -17,9 +18,12 @@ public:
     // Throws when the process cannot be created.
     AppProcess(const std::string& exePath, const std::string& workingDirectory,
                const std::string& arguments = "");
+    AppProcess(const std::wstring& exePath, const std::wstring& workingDirectory);
     // Starts a process from a full command line, as the shell does with a Run entry.
     static AppProcess FromCommandLine(const std::string& commandLine,
                                       const std::string& workingDirectory);
+    static AppProcess FromCommandLine(const std::wstring& commandLine,
+                                      const std::wstring& workingDirectory);
     ~AppProcess();
     AppProcess(AppProcess&& other) noexcept;
     AppProcess(const AppProcess&) = delete;
@@ -36,9 +40,9 @@ public:
 
 private:
     struct FromCommandLineTag {};
-    AppProcess(FromCommandLineTag, const std::string& commandLine,
-               const std::string& workingDirectory);
-    void Create(const std::string& commandLine, const std::string& workingDirectory);
+    AppProcess(FromCommandLineTag, const std::wstring& commandLine,
+               const std::wstring& workingDirectory);
+    void Create(const std::wstring& commandLine, const std::wstring& workingDirectory);
 
     PROCESS_INFORMATION m_info{};
 };

@@ -46,12 +46,13 @@ protected:
         EXPECT_TRUE(keyrunner.process.WaitForExit());
     }
 
-    // The value's data as the program writes it: the quoted program, then the quoted
-    // directory, and the terminating zero.
-    static std::string EntryFor(const std::string& directory) {
-        std::string expected = "\"";
-        expected.append(KeyrunnerExe()).append("\" \"").append(directory).append("\"");
-        expected.push_back('\0');
+    // The value's data as the program writes it, in UTF-16: the quoted program, then the
+    // quoted directory, and the terminating zero.
+    static std::wstring EntryFor(const std::string& directory) {
+        std::wstring expected = L"\"";
+        expected.append(WideFromAnsi(KeyrunnerExe())).append(L"\" \"");
+        expected.append(WideFromAnsi(directory)).append(L"\"");
+        expected.push_back(L'\0');
         return expected;
     }
 
@@ -60,8 +61,8 @@ protected:
     // runs it.
     void ExpectLogonStartWorks(const RegistryString& value, const std::string& marker) {
         TemporaryFolder logonDirectory;
-        const std::string commandLine(value.bytes.c_str());
-        AppProcess started = AppProcess::FromCommandLine(commandLine, logonDirectory.path());
+        const std::wstring commandLine(value.units.c_str());
+        AppProcess started = AppProcess::FromCommandLine(commandLine, WideFromAnsi(logonDirectory.path()));
         MainWindow window = MainWindow::WaitFor(started.id());
         ASSERT_TRUE(window) << "no main window when started as the entry says";
         EXPECT_EQ(window.ListLines(), std::vector<std::string>{"文件：marker.exe   热键：F5"});
@@ -94,7 +95,7 @@ TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeyS
     const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
     ASSERT_TRUE(value) << "no value " << kValueName << " under HKLM\\" << kRunKey;
     EXPECT_EQ(value->type, static_cast<unsigned long>(REG_SZ));
-    EXPECT_EQ(value->bytes, EntryFor(directory));
+    EXPECT_EQ(value->units, EntryFor(directory));
     EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName));
     ExpectLogonStartWorks(*value, marker);
 }
@@ -113,7 +114,7 @@ TEST_F(AutoRunTest, RefusedForTheMachineTheEntryGoesToTheUserAndStartsWithTheSav
     const auto value = ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName);
     ASSERT_TRUE(value) << "no value " << kValueName << " under HKCU\\" << kRunKey;
     EXPECT_EQ(value->type, static_cast<unsigned long>(REG_SZ));
-    EXPECT_EQ(value->bytes, EntryFor(directory));
+    EXPECT_EQ(value->units, EntryFor(directory));
     ExpectLogonStartWorks(*value, marker);
 }
 
@@ -160,13 +161,13 @@ TEST_F(AutoRunTest, ACommandOfMoreThan260CharactersIsRefusedAndNothingWritten) {
         const std::string folder =
             FolderMakingACommandOf(m_directory.File(std::to_string(c.characters)), c.characters);
         ASSERT_FALSE(folder.empty());
-        const std::string entry = EntryFor(folder);
-        ASSERT_EQ(WideFromAnsi(entry).size(), c.characters + 1) << entry;
+        const std::wstring entry = EntryFor(folder);
+        ASSERT_EQ(entry.size(), c.characters + 1) << AnsiFromWide(entry);
         ClickAutoRunIn(folder, c.written ? kAdded : kRefused);
         const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
         if (c.written) {
             ASSERT_TRUE(value);
-            EXPECT_EQ(value->bytes, entry);
+            EXPECT_EQ(value->units, entry);
         } else {
             EXPECT_FALSE(value);
         }
@@ -183,8 +184,8 @@ TEST_F(AutoRunTest, ADriveRootParsesBackToTheRoot) {
     ClickAutoRunIn(root, kAdded);
     const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
     ASSERT_TRUE(value);
-    EXPECT_EQ(SplitCommandLine(value->bytes.c_str()),
-              (std::vector<std::string>{KeyrunnerExe(), root}));
+    EXPECT_EQ(SplitCommandLine(value->units.c_str()),
+              (std::vector<std::wstring>{WideFromAnsi(KeyrunnerExe()), WideFromAnsi(root)}));
 }
 
 }  // namespace

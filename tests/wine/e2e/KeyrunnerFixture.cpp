@@ -27,8 +27,11 @@ void KeyrunnerTest::TearDown() {
 
 RunningKeyrunner& KeyrunnerTest::StartKeyrunner(const std::string& directory,
                                                 const std::string& arguments) {
-    AppProcess process(KeyrunnerExe(), directory.empty() ? m_directory.path() : directory,
-                       arguments);
+    return Track(AppProcess(KeyrunnerExe(), directory.empty() ? m_directory.path() : directory,
+                            arguments));
+}
+
+RunningKeyrunner& KeyrunnerTest::Track(AppProcess process) {
     const DWORD id = process.id();
     m_running.push_back(RunningKeyrunner{std::move(process), MainWindow::WaitFor(id)});
     return m_running.back();

@@ -34,6 +34,9 @@ protected:
     // main window; check `window` before using it.
     RunningKeyrunner& StartKeyrunner(const std::string& directory = "",
                                      const std::string& arguments = "");
+    // A process started otherwise (a copy of the program elsewhere, a logon entry's command
+    // line): waits for its main window and ends it with the test.
+    RunningKeyrunner& Track(AppProcess process);
     // A copy of the marker program under that name in the test's directory; its path.
     std::string InstallMarker(const std::string& name);
     // A saved key set that binds `keyName` (identifier 1000) to a marker program called

@@ -12,16 +12,17 @@ std::optional<RegistryString> ReadRegistryValue(HKEY root, const std::string& ke
     if (RegOpenKeyExA(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
         return std::nullopt;
     }
+    const std::wstring wideName = WideFromAnsi(name);
     RegistryString value;
     DWORD size = 0;
     std::optional<RegistryString> result;
-    if (RegQueryValueExA(opened, name.c_str(), nullptr, &value.type, nullptr, &size) ==
+    if (RegQueryValueExW(opened, wideName.c_str(), nullptr, &value.type, nullptr, &size) ==
         ERROR_SUCCESS) {
-        value.bytes.resize(size);
-        if (RegQueryValueExA(opened, name.c_str(), nullptr, &value.type,
-                             reinterpret_cast<BYTE*>(value.bytes.data()), &size) ==
+        value.units.resize((size + 1) / sizeof(wchar_t));
+        if (RegQueryValueExW(opened, wideName.c_str(), nullptr, &value.type,
+                             reinterpret_cast<BYTE*>(value.units.data()), &size) ==
             ERROR_SUCCESS) {
-            value.bytes.resize(size);
+            value.units.resize(size / sizeof(wchar_t));
             result = value;
         }
     }
@@ -67,12 +68,19 @@ KeyRefusingWrites::~KeyRefusingWrites() {
     RegCloseKey(m_key);
 }
 
-std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
+std::vector<std::wstring> SplitCommandLine(const std::wstring& commandLine) {
     int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(WideFromAnsi(commandLine).c_str(), &count);
-    std::vector<std::string> split;
-    for (int i = 0; arguments && i < count; ++i) split.push_back(AnsiFromWide(arguments[i]));
+    LPWSTR* arguments = CommandLineToArgvW(commandLine.c_str(), &count);
+    std::vector<std::wstring> split;
+    for (int i = 0; arguments && i < count; ++i) split.push_back(arguments[i]);
     LocalFree(arguments);
+    return split;
+}
+
+std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
+    std::vector<std::string> split;
+    for (const std::wstring& argument : SplitCommandLine(WideFromAnsi(commandLine)))
+        split.push_back(AnsiFromWide(argument));
     return split;
 }
 

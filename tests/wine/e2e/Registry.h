@@ -14,9 +14,10 @@ inline constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVer
 
 struct RegistryString {
     unsigned long type = 0;
-    std::string bytes;   // all the data bytes, the terminating zero included
+    std::wstring units;   // all the data as UTF-16 units, the terminating zero included
 };
 
+// Read with RegQueryValueExW: what the value holds, whatever the ANSI code page can hold.
 std::optional<RegistryString> ReadRegistryValue(HKEY root, const std::string& key,
                                                 const std::string& name);
 void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name);
@@ -42,5 +43,6 @@ private:
 
 // The command line split as the C run time splits it (CommandLineToArgvW's rules).
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+std::vector<std::wstring> SplitCommandLine(const std::wstring& commandLine);
 
 }  // namespace e2e

@@ -5,31 +5,37 @@
 #include <stdexcept>
 
 #include "platform/win32/WindowsApi.h"
+#include "tests/wine/support/WideText.h"
 
 namespace {
 
-// Each entry of the folder but "." and "..".
-void ForEachEntry(const std::string& folder, const std::function<void(const WIN32_FIND_DATAA&)>& act) {
-    WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+// Each entry of the folder but "." and "..", by its UTF-16 name: a test may make names
+// that the ANSI code page cannot hold.
+void ForEachEntry(const std::wstring& folder, const std::function<void(const WIN32_FIND_DATAW&)>& act) {
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..") act(entry);
-    } while (FindNextFileA(search, &entry));
+        const std::wstring name = entry.cFileName;
+        if (name != L"." && name != L"..") act(entry);
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
 }
 
-void RemoveTree(const std::string& folder) {
-    ForEachEntry(folder, [&folder](const WIN32_FIND_DATAA& entry) {
-        const std::string inner = folder + "\\" + entry.cFileName;
-        SetFileAttributesA(inner.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+void RemoveTree(const std::wstring& folder) {
+    ForEachEntry(folder, [&folder](const WIN32_FIND_DATAW& entry) {
+        const std::wstring inner = folder + L"\\" + entry.cFileName;
+        SetFileAttributesW(inner.c_str(), FILE_ATTRIBUTE_NORMAL);
+        // A link is removed, not what it names.
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
             RemoveTree(inner);
+        else if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            RemoveDirectoryW(inner.c_str());
         else
-            DeleteFileA(inner.c_str());
+            DeleteFileW(inner.c_str());
     });
-    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
@@ -52,11 +58,12 @@ TemporaryFolder::TemporaryFolder() {
     throw std::runtime_error("cannot create a temporary folder");
 }
 
-TemporaryFolder::~TemporaryFolder() { RemoveTree(m_path); }
+TemporaryFolder::~TemporaryFolder() { RemoveTree(WideFromAnsi(m_path)); }
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    ForEachEntry(folder, [&names](const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
+    ForEachEntry(WideFromAnsi(folder),
+                 [&names](const WIN32_FIND_DATAW& entry) { names.push_back(AnsiFromWide(entry.cFileName)); });
     std::sort(names.begin(), names.end());
     return names;
 }

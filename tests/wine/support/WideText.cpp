@@ -19,3 +19,7 @@ std::string AnsiFromWide(const std::wstring& text) {
     WideCharToMultiByte(CP_ACP, 0, text.data(), length, ansi.data(), bytes, nullptr, nullptr);
     return ansi;
 }
+
+std::u16string U16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }

@@ -6,3 +6,10 @@
 
 std::wstring WideFromAnsi(const std::string& text);
 std::string AnsiFromWide(const std::wstring& text);
+
+// The UTF-16 of the program's own paths (std::u16string) and the "W" functions' wchar_t
+// strings are the same units.
+std::u16string U16(const std::wstring& text);
+std::wstring Wide(const std::u16string& text);
+inline std::u16string U16FromAnsi(const std::string& text) { return U16(WideFromAnsi(text)); }
+inline std::string AnsiFromU16(const std::u16string& text) { return AnsiFromWide(Wide(text)); }

@@ -1,0 +1,172 @@
+// A key set file that another program changed while Keyrunner runs (a hand edit): the save
+// keeps the file as found in KeySet.ini.bak, saves the list in memory as ever, and says so
+// after its own box. Without such a change there is no copy and no extra box.
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+#include "catalogue/KeySetFile.h"
+
+namespace {
+
+constexpr const char* kSaved = "热键保存成功，下次启动将自动注册保存的热键！";
+constexpr const char* kSaveFailed = "热键保存失败，请检查KeySet.ini是否可写！";
+constexpr const char* kKeptOutsideChange =
+    "KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。";
+const std::u16string kBackup = std::u16string(kKeySetFile) + u".bak";
+
+const std::string kThreeBindings =
+    "[Count]\r\nKeySetCount=3\r\n[VK]\r\nVK_0=F2\r\nVK_1=F3\r\nVK_2=F4\r\n"
+    "[HotKey]\r\nF2=1000\r\nF3=1001\r\nF4=1002\r\n"
+    "[KeyName]\r\nF2=C:\\a.exe\r\nF3=C:\\b.exe\r\nF4=C:\\c.exe\r\n"
+    "[KeyDesc]\r\nF2=文件：a.exe   热键：F2\r\nF3=文件：b.exe   热键：F3\r\nF4=文件：c.exe   热键：F4\r\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+class OutsideChange : public DialogTest {
+protected:
+    // "保存", or a deletion of the last line with Yes: the two saves there are. The boxes
+    // the save showed.
+    std::vector<std::string> Save(bool byDeletion) {
+        const std::size_t before = sim.messageBoxes.size();
+        if (!byDeletion) {
+            sim.Click(window, IDC_BTN_SAVE);
+            return BoxTextsSince(before);
+        }
+        sim.Answer(win::kIdYes);
+        DoubleClickLine(static_cast<int>(ListLines().size()) - 1);
+        std::vector<std::string> boxes = BoxTextsSince(before);
+        EXPECT_EQ(boxes.front(), "确定删除吗?");
+        boxes.erase(boxes.begin());
+        return boxes;
+    }
+};
+
+TEST_F(OutsideChange, AHandEditIsKeptInTheBackupByteForByteAndTheUserIsTold) {
+    const struct {
+        const char* edit;
+        std::string file;
+    } edits[] = {
+        {"a fourth binding added",
+         Replaced(Replaced(Replaced(Replaced(Replaced(kThreeBindings, "KeySetCount=3", "KeySetCount=4"),
+                                             "VK_2=F4\r\n", "VK_2=F4\r\nVK_3=F5\r\n"),
+                                    "F4=1002\r\n", "F4=1002\r\nF5=1003\r\n"),
+                           "F4=C:\\c.exe\r\n", "F4=C:\\c.exe\r\nF5=C:\\d.exe\r\n"),
+                  "热键：F4\r\n", "热键：F4\r\nF5=文件：d.exe   热键：F5\r\n")},
+        {"a path edited", Replaced(kThreeBindings, "F3=C:\\b.exe", "F3=D:\\其他\\b.exe")},
+        {"lines a save does not write", ";手工\r\n" + kThreeBindings + "[Mine]\r\nx=1\r\n"},
+    };
+    for (const bool byDeletion : {false, true}) {
+        for (const auto& e : edits) {
+            SCOPED_TRACE(std::string(e.edit) + (byDeletion ? ", then a deletion" : ", then 保存"));
+            g_hotKeyList.RemoveAll();
+            desktop.files.clear();
+            desktop.files[kKeySetFile] = kThreeBindings;
+            desktop.files[kBackup] = "an older copy";
+            Open();
+            ASSERT_EQ(ListLines().size(), 3u);
+            desktop.files[kKeySetFile] = e.file;
+
+            EXPECT_EQ(Save(byDeletion), (std::vector<std::string>{kSaved, kKeptOutsideChange}));
+            EXPECT_EQ(sim.messageBoxes.back().caption, std::optional<std::string>("Keyrunner"));
+            EXPECT_EQ(sim.messageBoxes.back().type, win::kMbOk | win::kMbIconExclamation);
+            EXPECT_EQ(desktop.files[kBackup], e.file) << "the older copy is replaced";
+            // What is saved is the list in memory, into the file as found: no merge.
+            const std::vector<HotKeyItem> saved = [&] {
+                KnownKeySet seen;
+                return ReadKeySetFile(sim, sim, kKeySetFile, seen);
+            }();
+            ASSERT_EQ(saved.size(), byDeletion ? 2u : 3u);
+            EXPECT_EQ(saved[1].strKeyName, "C:\\b.exe");
+
+            // The next save finds what this one wrote: no copy, no extra box.
+            desktop.files.erase(kBackup);
+            EXPECT_EQ(Save(false), std::vector<std::string>{kSaved});
+            EXPECT_FALSE(desktop.files.count(kBackup));
+            sim.DestroyWindowNow(window);
+            dlg.reset();
+        }
+    }
+}
+
+TEST_F(OutsideChange, WithoutAChangeOutsideThereIsNoCopyAndNoExtraBox) {
+    const struct {
+        const char* start;
+        bool fileAtStart;
+    } starts[] = {{"a key set at start", true}, {"no key set at start", false}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.start);
+        g_hotKeyList.RemoveAll();
+        desktop.files.clear();
+        if (start.fileAtStart) desktop.files[kKeySetFile] = kThreeBindings;
+        Open();
+        AddBinding("C:\\e.exe", 0x77);
+        for (int save = 0; save < 3; ++save) EXPECT_EQ(Save(save == 2), std::vector<std::string>{kSaved});
+        EXPECT_FALSE(desktop.files.count(kBackup));
+        sim.DestroyWindowNow(window);
+        dlg.reset();
+    }
+}
+
+// The file as found is the one thing that could be lost: when no copy can be made, the save
+// makes none and writes nothing.
+TEST_F(OutsideChange, ABackupThatCannotBeWrittenStopsTheSave) {
+    desktop.files[kKeySetFile] = kThreeBindings;
+    Open();
+    const std::string edited = Replaced(kThreeBindings, "F3=C:\\b.exe", "F3=D:\\b.exe");
+    desktop.files[kKeySetFile] = edited;
+    desktop.readOnlyFiles.insert(kBackup);
+    desktop.files[kBackup] = "read-only";
+    EXPECT_EQ(Save(false), std::vector<std::string>{kSaveFailed});
+    EXPECT_EQ(desktop.files[kKeySetFile], edited);
+    EXPECT_EQ(desktop.files[kBackup], "read-only");
+
+    // Once the copy can be made, the next save makes it and saves.
+    desktop.readOnlyFiles.clear();
+    EXPECT_EQ(Save(false), (std::vector<std::string>{kSaved, kKeptOutsideChange}));
+    EXPECT_EQ(desktop.files[kBackup], edited);
+}
+
+// What counts as a change: a file that appeared, one that could not be read at start and
+// can now. A file that has gone holds nothing to keep.
+TEST_F(OutsideChange, AFileThatAppearedOrCouldNotBeReadIsKeptAndOneThatWentIsNot) {
+    const struct {
+        const char* what;
+        bool fileAtStart;
+        bool unreadableAtStart;
+        bool fileAtSave;
+        bool kept;
+    } cases[] = {
+        {"made by another program after the start", false, false, true, true},
+        {"unreadable at start, readable at the save", true, true, true, true},
+        {"deleted by another program", true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_hotKeyList.RemoveAll();
+        desktop.files.clear();
+        desktop.unreadableFiles.clear();
+        if (c.fileAtStart) desktop.files[kKeySetFile] = kThreeBindings;
+        if (c.unreadableAtStart) desktop.unreadableFiles.insert(kKeySetFile);
+        Open();
+        desktop.unreadableFiles.clear();
+        if (c.fileAtSave)
+            desktop.files[kKeySetFile] = kThreeBindings;
+        else
+            desktop.files.erase(kKeySetFile);
+        const std::vector<std::string> boxes =
+            c.kept ? std::vector<std::string>{kSaved, kKeptOutsideChange} : std::vector<std::string>{kSaved};
+        EXPECT_EQ(Save(false), boxes);
+        EXPECT_EQ(desktop.files.count(kBackup), c.kept ? 1u : 0u);
+        if (c.kept) {
+            EXPECT_EQ(desktop.files[kBackup], kThreeBindings);
+        }
+        EXPECT_TRUE(desktop.files.count(kKeySetFile));
+        sim.DestroyWindowNow(window);
+        dlg.reset();
+    }
+}
+
+}  // namespace
