@@ -6,9 +6,15 @@
 
 namespace {
 
-// The platform is declared first, so it is built before the application that uses it
-// and outlives it.
+// Before anything loads a library by name, the search is kept to the system folder.
+struct SystemLibrariesOnly {
+    SystemLibrariesOnly() { RestrictLibrarySearchToSystem(); }
+};
+
+// The platform is declared before the application that uses it, so it is built first and
+// outlives it.
 struct Application {
+    SystemLibrariesOnly libraries;
     Win32Platform platform;
     CHotKeyApp app{platform};
 };

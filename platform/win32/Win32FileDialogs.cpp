@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -13,8 +14,6 @@ public:
     std::optional<OpenFileAnswer> RunOpenFileDialog(const OpenFileRequest& request) override;
 
 private:
-    using LibraryFunction = void (*)();   // as loaded, before the cast to its own type
-
     // GetOpenFileNameA, loaded on first use; null when its library cannot be loaded.
     LibraryFunction OpenFileDialogFunction();
 
@@ -28,15 +27,8 @@ private:
 // it, so it is loaded when a program is first chosen rather than at start, and then kept.
 // By its full path in the system folder: no other folder can put a library of that name
 // in its place.
-Win32FileDialogs::LibraryFunction Win32FileDialogs::OpenFileDialogFunction() {
-    if (m_getOpenFileName) return m_getOpenFileName;
-    char folder[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryA(folder, sizeof folder);
-    if (length == 0 || length >= sizeof folder) return nullptr;
-    const HMODULE library = LoadLibraryA((std::string(folder, length) + "\\comdlg32.dll").c_str());
-    if (!library) return nullptr;
-    m_getOpenFileName =
-        reinterpret_cast<LibraryFunction>(GetProcAddress(library, "GetOpenFileNameA"));
+LibraryFunction Win32FileDialogs::OpenFileDialogFunction() {
+    if (!m_getOpenFileName) m_getOpenFileName = SystemLibraryFunction(L"comdlg32.dll", "GetOpenFileNameA");
     return m_getOpenFileName;
 }
 

@@ -8,6 +8,11 @@
 
 #include "platform/Platform.h"
 
+// Restricts every later search for a library by name, the program's and the system's own,
+// to System32 (SetDefaultDllDirectories, where Windows has it): the first thing the
+// program does.
+void RestrictLibrarySearchToSystem();
+
 std::unique_ptr<AnsiCodePage> MakeWin32CodePage();
 std::unique_ptr<FileStore> MakeWin32Files();
 std::unique_ptr<HotKeys> MakeWin32HotKeys();

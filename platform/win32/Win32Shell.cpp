@@ -1,4 +1,5 @@
 // Opening a file through the shell, and the system's texts of Win32 errors.
+#include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -8,6 +9,9 @@ class Win32Shell final : public Shell {
 public:
     unsigned long OpenWithShell(WindowHandle owner, const std::string& file) override;
     std::string SystemErrorText(unsigned long error) override;
+
+private:
+    LibraryFunction m_shellExecuteEx = nullptr;   // shell32's, loaded on first use
 };
 
 // The Win32 error behind a failed ShellExecuteEx. Its SE_ERR code (in hInstApp) comes
@@ -44,7 +48,11 @@ unsigned long Win32Shell::OpenWithShell(WindowHandle owner, const std::string& f
     open.lpParameters = "";
     open.lpDirectory = "";
     open.nShow = SW_SHOW;
-    if (ShellExecuteExA(&open)) return ERROR_SUCCESS;
+    if (!m_shellExecuteEx) m_shellExecuteEx = SystemLibraryFunction(L"shell32.dll", "ShellExecuteExA");
+    using ShellExecuteExCall = BOOL(WINAPI*)(SHELLEXECUTEINFOA*);
+    const auto shellExecuteEx = reinterpret_cast<ShellExecuteExCall>(m_shellExecuteEx);
+    if (!shellExecuteEx) return ERROR_DLL_NOT_FOUND;
+    if (shellExecuteEx(&open)) return ERROR_SUCCESS;
     const DWORD lastError = GetLastError();
     return ShellFailureError(static_cast<int>(reinterpret_cast<INT_PTR>(open.hInstApp)), lastError);
 }

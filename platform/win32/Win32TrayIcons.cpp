@@ -1,5 +1,6 @@
 // The notification-area icon.
 #include "platform/win32/ShellNotifyRecord.h"
+#include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -13,19 +14,30 @@ public:
     unsigned TaskbarCreatedMessage() override;
 
 private:
+    // Shell_NotifyIconA, shell32's, loaded on first use; false when it cannot be.
+    bool Notify(DWORD message, NOTIFYICONDATAA* data);
+
     UINT m_taskbarCreated = 0;   // registered on first use
+    LibraryFunction m_shellNotifyIcon = nullptr;
 };
 
 }  // namespace
 
+bool Win32TrayIcons::Notify(DWORD message, NOTIFYICONDATAA* data) {
+    if (!m_shellNotifyIcon) m_shellNotifyIcon = SystemLibraryFunction(L"shell32.dll", "Shell_NotifyIconA");
+    using ShellNotifyIconCall = BOOL(WINAPI*)(DWORD, NOTIFYICONDATAA*);
+    const auto shellNotifyIcon = reinterpret_cast<ShellNotifyIconCall>(m_shellNotifyIcon);
+    return shellNotifyIcon && shellNotifyIcon(message, data);
+}
+
 void Win32TrayIcons::AddNotifyIcon(const TrayIconRecord& record) {
     ShellNotifyRecord data(record);
-    Shell_NotifyIconA(NIM_ADD, data.data());
+    Notify(NIM_ADD, data.data());
 }
 
 void Win32TrayIcons::ModifyNotifyIcon(const TrayIconRecord& record) {
     ShellNotifyRecord data(record);
-    Shell_NotifyIconA(NIM_MODIFY, data.data());
+    Notify(NIM_MODIFY, data.data());
 }
 
 void Win32TrayIcons::DeleteNotifyIcon(WindowHandle window, unsigned id) {
@@ -33,7 +45,7 @@ void Win32TrayIcons::DeleteNotifyIcon(WindowHandle window, unsigned id) {
     data.cbSize = NOTIFYICONDATAA_V1_SIZE;
     data.hWnd = Hwnd(window);
     data.uID = id;
-    Shell_NotifyIconA(NIM_DELETE, &data);
+    Notify(NIM_DELETE, &data);
 }
 
 unsigned Win32TrayIcons::TaskbarCreatedMessage() {

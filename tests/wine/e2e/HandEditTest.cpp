@@ -45,10 +45,7 @@ TEST_F(HandEditTest, ABindingAddedByHandIsKeptInTheBackupAndTheUserIsTold) {
     ASSERT_TRUE(WriteFileBytes(KeySetPath(), edited));
 
     // Then one line is deleted in the window, which saves.
-    ASSERT_TRUE(keyrunner.window.DoubleClickListLine(2));
-    const auto question = WaitForMessageBox(id, "确定删除吗?");
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(AnswerAndWait(*question, IDYES));
+    ASSERT_TRUE(DeleteLine(id, keyrunner.window, 2));
     const auto saved = WaitForMessageBox(id, kSaved);
     ASSERT_TRUE(saved) << "no box of the save first";
     EXPECT_EQ(MessageBoxesOf(id).size(), 1u) << "the second box came before the save's own was closed";

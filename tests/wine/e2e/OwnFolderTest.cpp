@@ -75,10 +75,7 @@ TEST_P(OwnFolderTest, LoadsOpensSavesAndStartsAtLogonThere) {
     EXPECT_TRUE(WaitForRuns(marker5, 1)) << "Ctrl+F5 did not open its file";
 
     // A deletion saves into the folder's file.
-    ASSERT_TRUE(keyrunner.window.DoubleClickListLine(1));
-    const auto question = WaitForMessageBox(id, "确定删除吗?");
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(AnswerAndWait(*question, IDYES));
+    ASSERT_TRUE(DeleteLine(id, keyrunner.window, 1));
     const auto saved = WaitForMessageBox(id, "热键保存成功，下次启动将自动注册保存的热键！");
     ASSERT_TRUE(saved) << "no success box after the deletion";
     ASSERT_TRUE(AnswerAndWait(*saved, IDOK));

@@ -29,10 +29,7 @@ TEST_F(SaveKeepsTheFileTest, ALinkToAHiddenKeySetStaysALinkAndABlockedNameBlocks
     ASSERT_EQ(keyrunner.window.ListLines().size(), 2u) << "the key set was not read through the link";
 
     // A deletion saves.
-    ASSERT_TRUE(keyrunner.window.DoubleClickListLine(1));
-    const auto question = WaitForMessageBox(id, "确定删除吗?");
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(AnswerAndWait(*question, IDYES));
+    ASSERT_TRUE(DeleteLine(id, keyrunner.window, 1));
     const auto saved = WaitForMessageBox(id, "热键保存成功，下次启动将自动注册保存的热键！");
     ASSERT_TRUE(saved) << "the save failed";
     ASSERT_TRUE(AnswerAndWait(*saved, IDOK));

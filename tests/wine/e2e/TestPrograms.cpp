@@ -38,5 +38,6 @@ void ReadProgramOptions(int& argc, char** argv) {
 
 std::string KeyrunnerExe() { return WindowsPathOf(g_keyrunnerExe); }
 std::string MarkerExe() { return WindowsPathOf(g_markerExe); }
+std::string PlantedLibrary() { return WindowsPathOf(KEYRUNNER_E2E_PLANTED_LIBRARY); }
 
 }  // namespace e2e

@@ -15,5 +15,7 @@ std::string WindowsPathOf(const std::string& buildPath);
 
 std::string KeyrunnerExe();
 std::string MarkerExe();
+// The library that leaves "<its path>.loaded" when a loader takes it (PlantedLibraryMain.cpp).
+std::string PlantedLibrary();
 
 }  // namespace e2e

@@ -90,6 +90,14 @@ std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWi
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult DeleteLine(DWORD processId, const MainWindow& window, int index) {
+    if (!window.DoubleClickListLine(index)) return Failed("the line could not be double-clicked", window);
+    const auto question = WaitForMessageBox(processId, "确定删除吗?");
+    if (!question) return Failed("a double-click on the line asked nothing", window);
+    if (!AnswerAndWait(*question, IDYES)) return Failed("the question did not close on Yes", window);
+    return ::testing::AssertionSuccess();
+}
+
 bool AnswerAndWait(const MessageBoxWindow& box, int buttonId) {
     return Answer(box, buttonId) && WaitUntilClosed(box);
 }

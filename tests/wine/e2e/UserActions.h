@@ -35,6 +35,9 @@ enum class ChosenBy { Path, NameInItsFolder };
                                       const std::string& keyName,
                                       std::optional<MessageBoxWindow>* added = nullptr,
                                       ChosenBy chosen = ChosenBy::Path);
+// A double-click on line `index` of the list, then Yes to "确定删除吗?"; done when the
+// question has gone. The save that follows the deletion shows its own box.
+::testing::AssertionResult DeleteLine(DWORD processId, const MainWindow& window, int index);
 // Presses the button and waits for the message box with that text.
 std::optional<MessageBoxWindow> PressAndWaitForBox(DWORD processId, const MainWindow& window,
                                                    int buttonId, const std::string& text);

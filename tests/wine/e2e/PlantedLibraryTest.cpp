@@ -1,0 +1,186 @@
+// A portable program often lies in Downloads, where a web page can drop a DLL beside it.
+// Keyrunner loads none: a copy of it lies in a folder with a planted library under every
+// name that the loader trace shows its process asking for by name while it goes through
+// everything it does (start, about box, open-file dialog, Add, a hotkey opening its file,
+// Save, the logon entry, end):
+//   WINEDEBUG=+loaddll wine keyrunner_e2e_tests.exe --gtest_filter='PlantedLibraryTest.*'
+// with kLibraryNames emptied, then the base names of the "Loaded" lines of Keyrunner's
+// process. A planted library leaves "<name>.loaded" when a loader takes it, and the
+// process must hold no module from the folder but Keyrunner.exe itself.
+#include "KeyrunnerFixture.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+
+#include "MessageBoxes.h"
+#include "OtherProgram.h"
+#include "Registry.h"
+#include "TestPrograms.h"
+#include "UserActions.h"
+#include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WindowQuery.h"
+#include "ui/resource.h"
+
+namespace e2e {
+namespace {
+
+const char* const kLibraryNames[] = {
+    "advapi32.dll", "combase.dll",  "comctl32.dll",  "comdlg32.dll", "compstui.dll",
+    "gdi32.dll",    "imm32.dll",    "kernel32.dll",  "kernelbase.dll", "msimg32.dll",
+    "msvcrt.dll",   "ole32.dll",    "rpcrt4.dll",    "sechost.dll",  "shcore.dll",
+    "shell32.dll",  "shlwapi.dll",  "ucrtbase.dll",  "user32.dll",   "uxtheme.dll",
+    "version.dll",  "win32u.dll",   "winex11.drv",   "winspool.drv", "zlib1.dll",
+};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+struct Module {
+    std::string path;
+    DWORD imageSize;
+};
+
+// The modules the process holds.
+std::vector<Module> ModulesOf(DWORD processId) {
+    std::vector<Module> found;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (!process) return found;
+    HMODULE modules[512];
+    DWORD needed = 0;
+    if (EnumProcessModules(process, modules, sizeof modules, &needed)) {
+        for (DWORD i = 0; i < needed / sizeof(HMODULE) && i < 512; ++i) {
+            char path[MAX_PATH * 2] = {};
+            MODULEINFO info{};
+            if (GetModuleFileNameExA(process, modules[i], path, sizeof path) &&
+                GetModuleInformation(process, modules[i], &info, sizeof info))
+                found.push_back({path, info.SizeOfImage});
+        }
+    }
+    CloseHandle(process);
+    return found;
+}
+
+// The size the planted library takes in memory, as its own file says.
+DWORD PlantedImageSize() {
+    const auto bytes = ReadFileBytes(PlantedLibrary());
+    if (!bytes || bytes->size() < sizeof(IMAGE_DOS_HEADER)) return 0;
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes->data());
+    if (dos->e_lfanew <= 0 || bytes->size() < dos->e_lfanew + sizeof(IMAGE_NT_HEADERS32)) return 0;
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(bytes->data() + dos->e_lfanew);
+    return nt->OptionalHeader.SizeOfImage;
+}
+
+class PlantedLibraryTest : public KeyrunnerTest {
+protected:
+    void SetUp() override {
+        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, "Keyrunner");
+        m_downloads = m_directory.File("Downloads");
+        ASSERT_TRUE(CreateDirectoryA(m_downloads.c_str(), nullptr));
+        ASSERT_TRUE(CopyFileA(KeyrunnerExe().c_str(), (m_downloads + "\\Keyrunner.exe").c_str(), FALSE));
+        for (const char* name : kLibraryNames)
+            ASSERT_TRUE(CopyFileA(PlantedLibrary().c_str(), (m_downloads + "\\" + name).c_str(), FALSE)) << name;
+    }
+    void TearDown() override {
+        KeyrunnerTest::TearDown();
+        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, "Keyrunner");
+    }
+
+    // Nothing planted was taken so far: no marker, and no module of the process is the
+    // planted library. Wine's difference: for a name of its own core libraries that it
+    // finds beside the program before the search is restricted (the static imports and
+    // theirs), Wine takes its built-in library and names the module by the planted file's
+    // path; the code is Wine's, which the size tells. Windows takes its known libraries.
+    void ExpectNothingPlantedLoaded(DWORD processId, const char* after) {
+        SCOPED_TRACE(after);
+        for (const char* name : kLibraryNames)
+            EXPECT_FALSE(FileExists(m_downloads + "\\" + name + ".loaded")) << name << " was loaded";
+        const DWORD plantedSize = PlantedImageSize();
+        ASSERT_NE(plantedSize, 0u);
+        for (const Module& module : ModulesOf(processId)) {
+            const std::string folder = Lower(module.path.substr(0, module.path.find_last_of('\\')));
+            if (folder == Lower(m_downloads)) {
+                EXPECT_NE(module.imageSize, plantedSize) << module.path << " is the planted library";
+            }
+        }
+    }
+
+    std::string m_downloads;
+};
+
+TEST_F(PlantedLibraryTest, NoLibraryBesideTheProgramIsLoadedInAnythingItDoes) {
+    RunningKeyrunner& keyrunner = Track(AppProcess(m_downloads + "\\Keyrunner.exe", m_downloads));
+    ASSERT_TRUE(keyrunner.window) << "no main window: a planted library stopped the start";
+    const DWORD id = keyrunner.process.id();
+    ASSERT_FALSE(ModulesOf(id).empty()) << "the modules of the process cannot be listed";
+    ExpectNothingPlantedLoaded(id, "the start");
+
+    keyrunner.window.SystemCommand(IDM_ABOUTBOX);
+    const HWND about = WaitForTopLevelWindow(id, [](HWND window) {
+        return IsWindowVisible(window) && ClassNameOf(window) == kDialogClass && TextOf(window) == "关于 Keyrunner";
+    });
+    ASSERT_TRUE(about) << "no about box";
+    PostMessageA(about, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+    ExpectNothingPlantedLoaded(id, "the about box");
+
+    const std::string marker = InstallMarker("marker.exe");
+    ASSERT_TRUE(AddBinding(id, keyrunner.window, marker, VK_F5, "F5"));
+    ExpectNothingPlantedLoaded(id, "the open-file dialog and Add");
+
+    OtherProgram other;
+    ASSERT_TRUE(other.Activate());
+    PressKey(VK_F5, {VK_CONTROL});
+    ASSERT_TRUE(WaitForRuns(marker, 1)) << "the hotkey did not open its file";
+    ExpectNothingPlantedLoaded(id, "a hotkey opening its file");
+
+    const auto saved = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_SAVE,
+                                          "热键保存成功，下次启动将自动注册保存的热键！");
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(AnswerAndWait(*saved, IDOK));
+    const auto entered = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_AUTORUN, "恭喜你,添加成功");
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(AnswerAndWait(*entered, IDOK));
+    ExpectNothingPlantedLoaded(id, "Save and the logon entry");
+
+    keyrunner.window.SystemCommand(SC_CLOSE);
+    ASSERT_TRUE(keyrunner.process.WaitForExit());
+    ExpectNothingPlantedLoaded(id, "the end");
+}
+
+// The load configuration, where the linker wrote one, asks the loader of Windows 10 (1607
+// and later) to take the static imports' own imports from System32 only
+// (DependentLoadFlags). lld writes it, as the clang build has it; GNU ld 2.40 writes no
+// load configuration. Wine 8 does not read the flags: a program of its own with them still
+// had Wine load a DLL beside it for a static import.
+TEST(LoadConfiguration, WhereThereIsOneItKeepsTheStaticImportsImportsToSystem32) {
+    const auto image = ReadFileBytes(KeyrunnerExe());
+    ASSERT_TRUE(image);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image->data());
+    ASSERT_GE(image->size(), dos->e_lfanew + sizeof(IMAGE_NT_HEADERS32));
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(image->data() + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG];
+    if (entry.VirtualAddress == 0) GTEST_SKIP() << "the linker wrote no load configuration";
+    const auto* section = IMAGE_FIRST_SECTION(nt);
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
+        if (entry.VirtualAddress < section->VirtualAddress ||
+            entry.VirtualAddress >= section->VirtualAddress + section->Misc.VirtualSize)
+            continue;
+        const std::size_t offset = entry.VirtualAddress - section->VirtualAddress + section->PointerToRawData;
+        ASSERT_GE(image->size(), offset + sizeof(IMAGE_LOAD_CONFIG_DIRECTORY32));
+        const auto* configuration = reinterpret_cast<const IMAGE_LOAD_CONFIG_DIRECTORY32*>(image->data() + offset);
+        EXPECT_GE(configuration->Size, offsetof(IMAGE_LOAD_CONFIG_DIRECTORY32, EditList));
+        EXPECT_EQ(configuration->Reserved1, LOAD_LIBRARY_SEARCH_SYSTEM32) << "DependentLoadFlags";
+        EXPECT_EQ(configuration->SEHandlerTable, 0u);
+        return;
+    }
+    ADD_FAILURE() << "the load configuration lies in no section";
+}
+
+}  // namespace
+}  // namespace e2e
