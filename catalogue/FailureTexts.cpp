@@ -13,21 +13,19 @@ const char* ReasonText(RegistrationFailure reason) {
 
 }  // namespace
 
-std::string UnregisteredBindingsText(const std::vector<UnregisteredBinding>& bindings) {
-    std::string text = "以下热键未能注册：";
-    for (std::size_t i = 0; i < bindings.size() && i < kMaxNamedKeys; ++i)
-        text += "\nCtrl+" + bindings[i].keyName + ReasonText(bindings[i].reason);
+ShownText UnregisteredBindingsText(const std::vector<UnregisteredBinding>& bindings) {
+    ShownText text = "以下热键未能注册：";
+    for (std::size_t i = 0; i < bindings.size() && i < kMaxNamedKeys; ++i) {
+        text.AddFixed("\nCtrl+").AddSystem(bindings[i].keyName).AddFixed(ReasonText(bindings[i].reason));
+    }
     if (bindings.size() > kMaxNamedKeys)
-        text += "\n……另有" + std::to_string(bindings.size() - kMaxNamedKeys) + "个";
+        text.AddFixed("\n……另有" + std::to_string(bindings.size() - kMaxNamedKeys) + "个");
     return text;
 }
 
-std::string CannotOpenText(std::string_view path, std::string_view systemReason) {
-    std::string text = "无法打开：";
-    text += path;
-    if (!systemReason.empty()) {
-        text += '\n';
-        text += systemReason;
-    }
+ShownText CannotOpenText(std::string_view path, std::string_view systemReason) {
+    ShownText text = "无法打开：";
+    text.AddSystem(path);
+    if (!systemReason.empty()) text.AddFixed("\n").AddSystem(systemReason);
     return text;
 }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "catalogue/HotKeyCatalogue.h"
+#include "platform/ShownText.h"
 
 // "以下热键未能注册：" and one line per binding: "Ctrl+" and the key name as the file has
 // it, then the reason in full-width brackets. Past kMaxNamedKeys bindings, one line says
 // how many more there are, so that the box stays within the screen.
 inline constexpr std::size_t kMaxNamedKeys = 20;
-std::string UnregisteredBindingsText(const std::vector<UnregisteredBinding>& bindings);
+ShownText UnregisteredBindingsText(const std::vector<UnregisteredBinding>& bindings);
 
 // "无法打开：" and the path; the system's reason on a second line, when it has one.
-std::string CannotOpenText(std::string_view path, std::string_view systemReason);
+ShownText CannotOpenText(std::string_view path, std::string_view systemReason);

@@ -1,15 +1,14 @@
 #pragma once
 // Message boxes.
 
-#include <string>
-
 #include "platform/Handles.h"
+#include "platform/ShownText.h"
 
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
 
-    // Modal; caption may be null. Returns the IDxxx answer.
-    virtual int ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
+    // Modal. Returns the IDxxx answer.
+    virtual int ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,
                                unsigned type) = 0;
 };

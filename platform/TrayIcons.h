@@ -14,7 +14,8 @@ struct TrayIconRecord {
     unsigned iconResource = 0;   // loaded at the size below, handed to the shell, destroyed after
     int iconWidth = 16;          // the system's small-icon size at the window's DPI
     int iconHeight = 16;
-    std::string tip;             // cut to 63 bytes and a terminator
+    std::string tip;             // a text of the program (code page 936); the shell keeps 63
+                                 // characters of it
 };
 
 class TrayIcons {

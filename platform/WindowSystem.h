@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Handles.h"
+#include "platform/ShownText.h"
 
 class WindowSystem {
 public:
@@ -24,5 +25,5 @@ public:
     virtual void StopWindowTimer(WindowHandle window, unsigned id) = 0;
     // Appends a separator and a string item to the system menu; false when there is none.
     virtual bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
-                                         const std::string& text) = 0;
+                                         const ShownText& text) = 0;
 };

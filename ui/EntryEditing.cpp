@@ -63,7 +63,7 @@ void CHotKeyDlg::OnAdd() {
     item.strKeyName = m_strFilePath;
     item.strHotKey = m_strHotKey;
     item.strKeyDesc = MakeListLine(m_strFileName, m_strHotKey);
-    m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
+    m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, ShownListLine(item.strKeyDesc));
     g_hotKeyList.AddTail(item);
     m_nAddCount = AddCountAfter(id);
 

@@ -69,7 +69,7 @@ bool CHotKeyDlg::OnInitDialog() {
 
     const std::string aboutMenu = m_resources.LoadStringResource(IDS_ABOUTBOX);
     if (!aboutMenu.empty())
-        m_windows.AppendAboutToSystemMenu(GetSafeHwnd(), IDM_ABOUTBOX, aboutMenu);
+        m_windows.AppendAboutToSystemMenu(GetSafeHwnd(), IDM_ABOUTBOX, ShownText::Fixed(aboutMenu));
 
     m_windows.SendWindowMessage(GetSafeHwnd(), win::kWmSetIcon, win::kIconBig,
                                  static_cast<std::intptr_t>(m_hIcon));
@@ -78,7 +78,7 @@ bool CHotKeyDlg::OnInitDialog() {
 
     AddTrayIcon();
     LoadKeySet();
-    if (!m_strUnregistered.empty())
+    if (!m_unregisteredReport.empty())
         m_windows.PostWindowMessage(GetSafeHwnd(), WM_REPORTUNREGISTERED, 0, 0);
     return true;
 }

@@ -107,7 +107,7 @@ public:
     KnownKeySet m_keySetOnDisk;
 
 private:
-    std::string m_strUnregistered;   // the report of the load, until it is shown
+    ShownText m_unregisteredReport;   // of the load, until it is shown
     HeldHotKeys m_heldHotKeys;
     TrayIconRecord TrayIconAt(unsigned dpi);
 

@@ -3,6 +3,7 @@
 #include "catalogue/FailureTexts.h"
 #include "catalogue/HotKeyCatalogue.h"
 #include "catalogue/KeySetFile.h"
+#include "catalogue/ListLine.h"
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
@@ -13,17 +14,17 @@ void CHotKeyDlg::LoadKeySet() {
     // Drawn once when all lines are in, not once per line.
     m_controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
     for (const HotKeyItem& item : entries) {
-        m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, item.strKeyDesc);
+        m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, ShownListLine(item.strKeyDesc));
         g_hotKeyList.AddTail(item);
     }
     m_controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
     const auto unregistered = RegisterLoadedBindings(m_hotKeys, GetSafeHwnd(), entries, inexactPaths);
-    m_strUnregistered = unregistered.empty() ? std::string() : UnregisteredBindingsText(unregistered);
+    m_unregisteredReport = unregistered.empty() ? ShownText() : UnregisteredBindingsText(unregistered);
 }
 
 void CHotKeyDlg::OnReportUnregistered() {
-    const std::string report = std::move(m_strUnregistered);
-    m_strUnregistered.clear();
+    const ShownText report = std::move(m_unregisteredReport);
+    m_unregisteredReport = ShownText();
     if (!report.empty()) AfxMessageBox(report);
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -42,10 +43,27 @@ void Convert(iconv_t converter, std::string_view in, Output& out, std::string_vi
 // The units of a std::u16string as iconv reads and writes them.
 constexpr const char* kUnits = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
+const char* IconvName(unsigned codePage) {
+    switch (codePage) {
+    case 936: return "CP936";
+    case 950: return "CP950";
+    case 1252: return "CP1252";
+    case 65001: return "UTF-8";
+    default: throw std::invalid_argument("no simulated code page " + std::to_string(codePage));
+    }
+}
+
 }  // namespace
 
-IconvCodePage::IconvCodePage()
-    : m_toAnsi(Open("CP936", kUnits)), m_fromAnsi(Open(kUnits, "CP936")) {}
+IconvCodePage::IconvCodePage(unsigned codePage)
+    : m_toAnsi(Open(IconvName(codePage), kUnits)), m_fromAnsi(Open(kUnits, IconvName(codePage))) {
+    // The double-byte code pages start a character with 0x81 to 0xFE, as Windows' tables say.
+    if (codePage == 936 || codePage == 950) m_leadBytes = CodePage936LeadBytes();
+    if (codePage == 65001) {
+        m_replacement = u'\uFFFD';
+        m_bytesPerUnit = 3;
+    }
+}
 
 IconvCodePage::~IconvCodePage() {
     iconv_close(m_toAnsi);
@@ -53,8 +71,8 @@ IconvCodePage::~IconvCodePage() {
 }
 
 std::string IconvCodePage::AnsiFromUtf16(std::u16string_view text) const {
-    // One "?" for each unit that has no ANSI form; no unit takes more than two bytes.
-    std::string ansi(text.size() * 2 + 8, '\0');
+    // One "?" for each unit that has no ANSI form.
+    std::string ansi(text.size() * m_bytesPerUnit + 8, '\0');
     const std::string_view units(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
     Convert(m_toAnsi, units, ansi, "?", [](std::size_t) { return sizeof(char16_t); });
     return ansi;
@@ -64,8 +82,8 @@ std::u16string IconvCodePage::Utf16FromAnsi(std::string_view text) const {
     // A lead byte takes its trail byte with it into one "?", unless the trail is a NUL; no
     // byte gives more than one unit.
     const auto skip = [this, text](std::size_t at) { return CharWidth(text, at, m_leadBytes); };
-    static constexpr char16_t kReplacement = u'?';
     std::u16string units(text.size() + 4, u'\0');
-    Convert(m_fromAnsi, text, units, std::string_view(reinterpret_cast<const char*>(&kReplacement), 2), skip);
+    Convert(m_fromAnsi, text, units,
+            std::string_view(reinterpret_cast<const char*>(&m_replacement), sizeof m_replacement), skip);
     return units;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Code page 936 through iconv, converting as the Windows functions do: a byte sequence or
-// a UTF-16 unit without a counterpart becomes "?". The simulated desktop's code page, and
-// the codec's fuzz target and benchmarks on their own.
+// A Windows code page through iconv (936 unless another is named: 950, 1252 and 65001
+// too), converting as the Windows functions do: a byte sequence or a UTF-16 unit without a
+// counterpart becomes "?" (U+FFFD from UTF-8). The simulated desktop's code pages, and the
+// codec's fuzz target and benchmarks on their own.
 
 #include <iconv.h>
 
@@ -9,7 +10,7 @@
 
 class IconvCodePage : public AnsiCodePage {
 public:
-    IconvCodePage();
+    explicit IconvCodePage(unsigned codePage = 936);
     ~IconvCodePage() override;
     IconvCodePage(const IconvCodePage&) = delete;
     IconvCodePage& operator=(const IconvCodePage&) = delete;
@@ -21,5 +22,7 @@ public:
 private:
     iconv_t m_toAnsi;
     iconv_t m_fromAnsi;
-    LeadBytes m_leadBytes = CodePage936LeadBytes();
+    LeadBytes m_leadBytes{};
+    char16_t m_replacement = u'?';     // for bytes that name no character
+    std::size_t m_bytesPerUnit = 2;    // the most a UTF-16 unit takes
 };

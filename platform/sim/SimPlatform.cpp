@@ -16,8 +16,11 @@ std::uintptr_t CommandParam(int controlId, unsigned code) {
 
 }  // namespace
 
-SimPlatform::SimPlatform(SimDesktop& desktop_, std::u16string moduleFileName_)
-    : desktop(desktop_), moduleFileName(std::move(moduleFileName_)) {
+SimPlatform::SimPlatform(SimDesktop& desktop_, std::u16string moduleFileName_, unsigned codePage)
+    : desktop(desktop_),
+      moduleFileName(std::move(moduleFileName_)),
+      m_codePage(codePage),
+      m_programCodePage(kFixedTextCodePage) {
     desktop.directories.insert(currentDirectory);
     desktop.programs.push_back(this);
 }
@@ -196,7 +199,8 @@ std::string SimPlatform::SystemErrorText(unsigned long error) {
 
 TrayIconRecord SimPlatform::ShellCopy(const TrayIconRecord& record) const {
     TrayIconRecord copy = record;
-    if (copy.tip.size() > 63) copy.tip.resize(63);
+    const std::u16string tip = m_programCodePage.Utf16FromAnsi(copy.tip);
+    if (tip.size() > 63) copy.tip = m_programCodePage.AnsiFromUtf16(tip.substr(0, 63));
     if (!iconResources.count(copy.iconResource)) copy.iconResource = 0;
     return copy;
 }
@@ -266,14 +270,13 @@ bool SimPlatform::ReplaceFileContent(const std::u16string& path, const std::stri
     return true;
 }
 
-int SimPlatform::ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
+int SimPlatform::ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,
                                 unsigned type) {
-    SimMessageBox box{owner, text, caption ? std::optional<std::string>(caption) : std::nullopt,
-                      type};
+    const SimMessageBox box{owner, text.Bytes(), caption.Bytes(), type, Shown(text), Shown(caption)};
     messageBoxes.push_back(box);
     if (answers.empty()) {
         if ((type & win::kMbTypeMask) == win::kMbOk) return win::kIdOk;
-        throw std::logic_error("a question nobody answers: " + text);
+        throw std::logic_error("a question nobody answers: " + box.text);
     }
     const auto answer = answers.front();
     answers.pop_front();
@@ -342,9 +345,10 @@ void SimPlatform::SetControlText(WindowHandle dialog, int controlId, const std::
     Control(dialog, controlId).text = text;
 }
 
-int SimPlatform::ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) {
+int SimPlatform::ListBoxAddString(WindowHandle dialog, int controlId, const ShownText& line) {
     SimControl& list = Control(dialog, controlId);
-    list.items.push_back(text);
+    list.items.push_back(line.Bytes());
+    list.shownItems.push_back(Shown(line));
     if (list.redraw) ++list.linesDrawnOneByOne;
     return static_cast<int>(list.items.size() - 1);
 }
@@ -361,6 +365,7 @@ void SimPlatform::ListBoxDeleteString(WindowHandle dialog, int controlId, int in
     SimControl& list = Control(dialog, controlId);
     if (index < 0 || index >= static_cast<int>(list.items.size())) return;
     list.items.erase(list.items.begin() + index);
+    list.shownItems.erase(list.shownItems.begin() + index);
     if (list.selection == index) list.selection = win::kLbErr;
     else if (list.selection > index) --list.selection;
 }
@@ -394,10 +399,12 @@ std::intptr_t SimPlatform::SendWindowMessage(WindowHandle window, unsigned messa
     return Send(window, message, wParam, lParam);
 }
 
-bool SimPlatform::AppendAboutToSystemMenu(WindowHandle window, unsigned, const std::string& text) {
-    auto& menu = Window(window).systemMenu;
-    menu.push_back("-");
-    menu.push_back(text);
+bool SimPlatform::AppendAboutToSystemMenu(WindowHandle window, unsigned, const ShownText& text) {
+    SimWindow& shown = Window(window);
+    shown.systemMenu.push_back("-");
+    shown.systemMenu.push_back(text.Bytes());
+    shown.shownSystemMenu.push_back(u"-");
+    shown.shownSystemMenu.push_back(Shown(text));
     return true;
 }
 

@@ -18,11 +18,15 @@
 #include "platform/sim/IconvCodePage.h"
 #include "platform/sim/SimDesktop.h"
 
+// Texts as their bytes (what a system of code page 936 shows) and as the UTF-16 that the
+// window system shows on the simulated code page.
 struct SimMessageBox {
     WindowHandle owner = 0;
     std::string text;
-    std::optional<std::string> caption;
+    std::string caption;
     unsigned type = 0;
+    std::u16string shownText;
+    std::u16string shownCaption;
 };
 
 struct SimOpened {
@@ -34,6 +38,7 @@ struct SimOpened {
 struct SimControl {
     std::string text;
     std::vector<std::string> items;   // list box lines
+    std::vector<std::u16string> shownItems;   // as the window system shows them
     int selection = win::kLbErr;      // none
     bool redraw = true;               // WM_SETREDRAW
     int linesDrawnOneByOne = 0;       // lines added while redraw was on
@@ -58,6 +63,7 @@ struct SimWindow {
     int result = 0;
     std::map<int, SimControl> controls;
     std::vector<std::string> systemMenu;    // "-" for a separator
+    std::vector<std::u16string> shownSystemMenu;
     IconHandle bigIcon = 0;
     IconHandle smallIcon = 0;
     ClientSize client{200, 300};
@@ -99,8 +105,10 @@ class SimPlatform : public AnsiCodePage,
                     public Resources,
                     public DisplayMetrics {
 public:
+    // The system's ANSI code page is 936 unless another is given (950, 1252, 65001).
     explicit SimPlatform(SimDesktop& desktop,
-                         std::u16string moduleFileName = u"C:\\Tools\\Keyrunner.exe");
+                         std::u16string moduleFileName = u"C:\\Tools\\Keyrunner.exe",
+                         unsigned codePage = 936);
     // The process ends: its claim of one copy per session goes with it.
     ~SimPlatform() override;
     SimPlatform(const SimPlatform&) = delete;
@@ -229,7 +237,7 @@ public:
                         const std::u16string& dataWithTerminator) override;
     void CloseRegistryKey(RegistryKey key) override;
     // MessageBoxes
-    int ShowMessageBox(WindowHandle owner, const std::string& text, const char* caption,
+    int ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,
                        unsigned type) override;
     // ModalRuns
     int RunModal(DialogClient& dialog, int templateId, WindowHandle owner) override;
@@ -238,7 +246,7 @@ public:
     // Controls
     std::string ControlText(WindowHandle dialog, int controlId) override;
     void SetControlText(WindowHandle dialog, int controlId, const std::string& text) override;
-    int ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) override;
+    int ListBoxAddString(WindowHandle dialog, int controlId, const ShownText& line) override;
     int ListBoxCurSel(WindowHandle dialog, int controlId) override;
     void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
     void SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) override;
@@ -257,7 +265,7 @@ public:
     }
     void StopWindowTimer(WindowHandle window, unsigned id) override { timers.erase({window, id}); }
     bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
-                                 const std::string& text) override;
+                                 const ShownText& text) override;
     // FileDialogs
     std::optional<OpenFileAnswer> RunOpenFileDialog(const OpenFileRequest& request) override;
     // Painting
@@ -280,12 +288,17 @@ public:
 
     // The full path a file name stands for in the current directory.
     std::u16string ResolvePath(const std::u16string& path) const;
+    // What the window system shows of a text on this system: each piece in UTF-16 from its
+    // code page.
+    std::u16string Shown(const ShownText& text) const {
+        return Utf16Of(text, m_programCodePage, m_codePage);
+    }
 
 private:
     std::intptr_t DefaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                    std::intptr_t lParam);
-    // What the shell keeps of a record: the tip cut to 63 bytes, no icon when the resource
-    // is missing.
+    // What the shell keeps of a record: the tip cut to 63 characters, no icon when the
+    // resource is missing.
     TrayIconRecord ShellCopy(const TrayIconRecord& record) const;
     void Dispatch(const QueuedMessage& message);
     bool PumpOne();
@@ -294,7 +307,8 @@ private:
     const SimForm* FormOf(int templateId) const;
     void DestroyEndedWindows();
 
-    IconvCodePage m_codePage;
+    IconvCodePage m_codePage;          // the system's
+    IconvCodePage m_programCodePage;   // of the program's texts
     std::deque<QueuedMessage> m_queue;
     std::deque<std::function<void()>> m_tasks;
 };

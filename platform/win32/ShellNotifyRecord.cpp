@@ -1,20 +1,30 @@
 #include "platform/win32/ShellNotifyRecord.h"
 
-static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the shell takes the first form of the record");
+#include <string>
 
-ShellNotifyRecord::ShellNotifyRecord(const TrayIconRecord& record) {
-    m_data.cbSize = NOTIFYICONDATAA_V1_SIZE;
-    m_data.hWnd = reinterpret_cast<HWND>(record.window);
-    m_data.uID = record.id;
+static_assert(NOTIFYICONDATAW_V1_SIZE == 152, "the shell takes the first form of the record");
+
+ShellNotifyRecord::ShellNotifyRecord(const TrayIconRecord& record,
+                                     const AnsiCodePage& programCodePage)
+    : m_data(Removal(reinterpret_cast<HWND>(record.window), record.id)) {
     m_data.uFlags = record.flags;
     m_data.uCallbackMessage = record.callbackMessage;
-    m_data.hIcon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr),
-                                                 MAKEINTRESOURCEA(record.iconResource), IMAGE_ICON,
+    m_data.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                                 MAKEINTRESOURCEW(record.iconResource), IMAGE_ICON,
                                                  record.iconWidth, record.iconHeight,
                                                  LR_DEFAULTCOLOR));
-    lstrcpynA(m_data.szTip, record.tip.c_str(), 64);
+    const std::u16string tip = programCodePage.Utf16FromAnsi(record.tip);
+    lstrcpynW(m_data.szTip, reinterpret_cast<const wchar_t*>(tip.c_str()), 64);
 }
 
 ShellNotifyRecord::~ShellNotifyRecord() {
     if (m_data.hIcon) DestroyIcon(m_data.hIcon);
+}
+
+NOTIFYICONDATAW ShellNotifyRecord::Removal(HWND window, UINT id) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    data.hWnd = window;
+    data.uID = id;
+    return data;
 }

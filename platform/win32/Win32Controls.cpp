@@ -1,19 +1,25 @@
 // The controls of a dialog: edit texts, the list box, the focus.
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WideChars.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace {
 
 class Win32Controls final : public Controls {
 public:
+    explicit Win32Controls(const TextCodePages& texts) : m_texts(texts) {}
     std::string ControlText(WindowHandle dialog, int controlId) override;
     void SetControlText(WindowHandle dialog, int controlId, const std::string& text) override;
-    int ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) override;
+    int ListBoxAddString(WindowHandle dialog, int controlId, const ShownText& line) override;
     int ListBoxCurSel(WindowHandle dialog, int controlId) override;
     void ListBoxDeleteString(WindowHandle dialog, int controlId, int index) override;
     void SetListBoxRedraw(WindowHandle dialog, int controlId, bool redraw) override;
     std::optional<int> FocusControlId(WindowHandle dialog) override;
+
+private:
+    const TextCodePages& m_texts;
 };
 
 }  // namespace
@@ -37,9 +43,10 @@ void Win32Controls::SetControlText(WindowHandle dialog, int controlId, const std
     SetDlgItemTextA(Hwnd(dialog), controlId, text.c_str());
 }
 
-int Win32Controls::ListBoxAddString(WindowHandle dialog, int controlId, const std::string& text) {
-    return static_cast<int>(SendDlgItemMessageA(Hwnd(dialog), controlId, LB_ADDSTRING, 0,
-                                                reinterpret_cast<LPARAM>(text.c_str())));
+int Win32Controls::ListBoxAddString(WindowHandle dialog, int controlId, const ShownText& line) {
+    const std::u16string shown = m_texts.Shown(line);
+    return static_cast<int>(SendDlgItemMessageW(Hwnd(dialog), controlId, LB_ADDSTRING, 0,
+                                                reinterpret_cast<LPARAM>(WideChars(shown))));
 }
 
 int Win32Controls::ListBoxCurSel(WindowHandle dialog, int controlId) {
@@ -65,4 +72,6 @@ std::optional<int> Win32Controls::FocusControlId(WindowHandle dialog) {
     return GetDlgCtrlID(focus);
 }
 
-std::unique_ptr<Controls> MakeWin32Controls() { return std::make_unique<Win32Controls>(); }
+std::unique_ptr<Controls> MakeWin32Controls(const TextCodePages& texts) {
+    return std::make_unique<Win32Controls>(texts);
+}

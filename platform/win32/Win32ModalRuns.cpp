@@ -54,12 +54,12 @@ bool AnswersDirectly(UINT message) {
 }
 
 INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* run = reinterpret_cast<ActiveRun*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* run = reinterpret_cast<ActiveRun*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_INITDIALOG) {
         // The first message that carries our run; the dialog learns its window before
         // its OnInitDialog runs.
         run = reinterpret_cast<ActiveRun*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(run));
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(run));
         run->window = window;
         run->dialog.Attach(reinterpret_cast<WindowHandle>(window));
     }
@@ -68,7 +68,7 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     std::intptr_t result = 0;
     const bool handled = run->dialog.WindowProcedure(message, wParam, lParam, result);
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         run->window = nullptr;
         if (!run->ended) {   // destroyed by someone else: the loop must not wait for it
             run->ended = true;
@@ -77,14 +77,14 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     }
     if (!handled) return FALSE;   // DefDlgProc: WM_CLOSE becomes IDCANCEL, and so on
     if (AnswersDirectly(message)) return static_cast<INT_PTR>(result);
-    SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
+    SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
     return TRUE;
 }
 
 void PumpUntilEnded(const ActiveRun& run) {
     MSG msg;
     while (!run.ended) {
-        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == -1) return;
         if (got == 0) {
             // The outer loops must see the quit too.
@@ -95,7 +95,7 @@ void PumpUntilEnded(const ActiveRun& run) {
                                    msg.wParam, msg.lParam};
         if (!run.dialog.PreTranslateMessage(queued)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
     }
 }
@@ -109,7 +109,9 @@ int Win32ModalRuns::RunModal(DialogClient& dialog, int templateId, WindowHandle 
 
     ActiveRun run{dialog, m_innermost};
     m_innermost = &run;
-    const HWND window = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId),
+    // A Unicode dialog: its controls take the template's texts as they are, UTF-16, where an
+    // ANSI one turns them into the system's code page ("?" for Chinese on most systems).
+    const HWND window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId),
                                            owner, DialogProcedure, reinterpret_cast<LPARAM>(&run));
     if (window) {
         // A template without WS_VISIBLE (the about box) is shown once at the start.
@@ -136,7 +138,7 @@ void Win32ModalRuns::EndModal(WindowHandle dialog, int result) {
         run->ended = true;
         run->result = result;
         // Wakes the loop when the end comes from a message sent to the window.
-        PostMessageA(run->window, WM_NULL, 0, 0);
+        PostMessageW(run->window, WM_NULL, 0, 0);
         return;
     }
 }
@@ -153,7 +155,7 @@ bool Win32ModalRuns::HandleDialogKeys(WindowHandle dialog, const QueuedMessage& 
     const DWORD position = GetMessagePos();
     msg.pt.x = static_cast<short>(LOWORD(position));
     msg.pt.y = static_cast<short>(HIWORD(position));
-    return IsDialogMessageA(Hwnd(dialog), &msg) != FALSE;
+    return IsDialogMessageW(Hwnd(dialog), &msg) != FALSE;
 }
 
 std::unique_ptr<ModalRuns> MakeWin32ModalRuns() { return std::make_unique<Win32ModalRuns>(); }

@@ -1,22 +1,25 @@
 #include "platform/win32/Win32Platform.h"
 
+#include "platform/win32/Win32CodePage.h"
+
 Win32Services::Win32Services()
     : m_codePage(MakeWin32CodePage()),
+      m_texts(std::make_unique<TextCodePages>(*m_codePage)),
       m_files(MakeWin32Files()),
       m_hotKeys(MakeWin32HotKeys()),
       m_keyState(MakeWin32KeyState()),
       m_shell(MakeWin32Shell()),
-      m_tray(MakeWin32TrayIcons()),
+      m_tray(MakeWin32TrayIcons(*m_texts)),
       m_oneCopy(MakeWin32OneCopy()),
       m_process(MakeWin32Process(*m_codePage)),
       m_registry(MakeWin32Registry()),
-      m_messageBoxes(MakeWin32MessageBoxes()),
+      m_messageBoxes(MakeWin32MessageBoxes(*m_texts)),
       m_modalRuns(MakeWin32ModalRuns()),
-      m_controls(MakeWin32Controls()),
-      m_windows(MakeWin32WindowSystem()),
+      m_controls(MakeWin32Controls(*m_texts)),
+      m_windows(MakeWin32WindowSystem(*m_texts)),
       m_fileDialogs(MakeWin32FileDialogs(m_codePage->LeadByteTable())),
       m_painting(MakeWin32Painting()),
-      m_resources(MakeWin32Resources()),
+      m_resources(MakeWin32Resources(*m_texts)),
       m_metrics(MakeWin32DisplayMetrics()) {}
 
 Win32Services::~Win32Services() = default;

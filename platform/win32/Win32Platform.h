@@ -13,31 +13,36 @@
 // program does.
 void RestrictLibrarySearchToSystem();
 
+class TextCodePages;   // platform/win32/Win32CodePage.h
+
 std::unique_ptr<AnsiCodePage> MakeWin32CodePage();
 std::unique_ptr<FileStore> MakeWin32Files();
 std::unique_ptr<HotKeys> MakeWin32HotKeys();
 std::unique_ptr<KeyState> MakeWin32KeyState();
 std::unique_ptr<Shell> MakeWin32Shell();
-std::unique_ptr<TrayIcons> MakeWin32TrayIcons();
+// The services that show texts take the code pages they are in.
+std::unique_ptr<TrayIcons> MakeWin32TrayIcons(const TextCodePages& texts);
 std::unique_ptr<OneCopy> MakeWin32OneCopy();
 std::unique_ptr<Process> MakeWin32Process(const AnsiCodePage& codePage);
 std::unique_ptr<Registry> MakeWin32Registry();
-std::unique_ptr<MessageBoxes> MakeWin32MessageBoxes();
+std::unique_ptr<MessageBoxes> MakeWin32MessageBoxes(const TextCodePages& texts);
 std::unique_ptr<ModalRuns> MakeWin32ModalRuns();
-std::unique_ptr<Controls> MakeWin32Controls();
-std::unique_ptr<WindowSystem> MakeWin32WindowSystem();
+std::unique_ptr<Controls> MakeWin32Controls(const TextCodePages& texts);
+std::unique_ptr<WindowSystem> MakeWin32WindowSystem(const TextCodePages& texts);
 std::unique_ptr<FileDialogs> MakeWin32FileDialogs(const LeadBytes& lead);
 std::unique_ptr<Painting> MakeWin32Painting();
-std::unique_ptr<Resources> MakeWin32Resources();
+std::unique_ptr<Resources> MakeWin32Resources(const TextCodePages& texts);
 std::unique_ptr<DisplayMetrics> MakeWin32DisplayMetrics();
 
 // The real services, owned in the order they are made: the code page first, which the
-// process (for its title) and the file dialog (for its lead bytes) read.
+// process (for its title) and the file dialog (for its lead bytes) read, then the code pages
+// of the shown texts.
 struct Win32Services {
     Win32Services();
     ~Win32Services();
 
     std::unique_ptr<AnsiCodePage> m_codePage;
+    std::unique_ptr<TextCodePages> m_texts;
     std::unique_ptr<FileStore> m_files;
     std::unique_ptr<HotKeys> m_hotKeys;
     std::unique_ptr<KeyState> m_keyState;

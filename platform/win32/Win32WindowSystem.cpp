@@ -1,11 +1,14 @@
 // A window of the program: shown, minimised, its messages, timers and system menu.
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WideChars.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace {
 
 class Win32WindowSystem final : public WindowSystem {
 public:
+    explicit Win32WindowSystem(const TextCodePages& texts) : m_texts(texts) {}
     void ShowWindowCommand(WindowHandle window, int command) override;
     bool IsMinimised(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
@@ -15,7 +18,10 @@ public:
     void StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) override;
     void StopWindowTimer(WindowHandle window, unsigned id) override;
     bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
-                                 const std::string& text) override;
+                                 const ShownText& text) override;
+
+private:
+    const TextCodePages& m_texts;
 };
 
 }  // namespace
@@ -43,14 +49,14 @@ void Win32WindowSystem::StartWindowTimer(WindowHandle window, unsigned id, unsig
 void Win32WindowSystem::StopWindowTimer(WindowHandle window, unsigned id) { KillTimer(Hwnd(window), id); }
 
 bool Win32WindowSystem::AppendAboutToSystemMenu(WindowHandle window, unsigned command,
-                                            const std::string& text) {
+                                                const ShownText& text) {
     const HMENU menu = GetSystemMenu(Hwnd(window), FALSE);
     if (!menu) return false;
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, command, text.c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, command, WideChars(m_texts.Shown(text)));
     return true;
 }
 
-std::unique_ptr<WindowSystem> MakeWin32WindowSystem() {
-    return std::make_unique<Win32WindowSystem>();
+std::unique_ptr<WindowSystem> MakeWin32WindowSystem(const TextCodePages& texts) {
+    return std::make_unique<Win32WindowSystem>(texts);
 }

@@ -52,6 +52,38 @@ TEST(ListLine, JoinsFileNameAndKeyWithTheFixedPieces) {
               "\xCE\xC4\xBC\xFE\xA3\xBA" "a" "   " "\xC8\xC8\xBC\xFC\xA3\xBA" "F2");
 }
 
+// How a line reads on systems of each code page: the labels are the program's, the names
+// the system's, so a line written on a 1252 system by this program reads right there.
+TEST(ListLine, ShowsTheLabelsAsTheProgramsAndTheNamesInTheSystemsCodePage) {
+    const struct {
+        unsigned codePage;
+        std::string line;
+        std::u16string shown;
+    } cases[] = {
+        {936, MakeListLine("记事本.lnk", "F3"), u"文件：记事本.lnk   热键：F3"},
+        {1252, MakeListLine("notepad.exe", "F5"), u"文件：notepad.exe   热键：F5"},
+        {1252, MakeListLine("Caf\xE9.lnk", "F7"), u"文件：Café.lnk   热键：F7"},
+        {65001, MakeListLine("Caf\xC3\xA9.lnk", "F7"), u"文件：Café.lnk   热键：F7"},
+        {950, MakeListLine("\xB0\x4F\xA8\xC6\xA5\xBB.lnk", "F9"), u"文件：記事本.lnk   热键：F9"},
+        // A file name may hold the key label; the key name follows the last one.
+        {936, MakeListLine("a   热键：b.exe", "F5"), u"文件：a   热键：b.exe   热键：F5"},
+        // Written on a 936 system, read on a 1252 one: the name reads as the path is opened.
+        {1252, MakeListLine("记事本.lnk", "F3"), u"文件：\u00BC\u00C7\u00CA\u00C2\u00B1\u00BE.lnk   热键：F3"},
+        // Lines of another form (edited by hand) are the system's text.
+        {1252, "my notes", u"my notes"},
+        {1252, "文件：x.exe", u"\u00CE\u00C4\u00BC\u00FE\u00A3\u00BAx.exe"},
+        {1252, "", u""},
+    };
+    const IconvCodePage program(936);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.codePage) + ": " + c.line);
+        const IconvCodePage system(c.codePage);
+        const ShownText shown = ShownListLine(c.line);
+        EXPECT_EQ(Utf16Of(shown, program, system), c.shown);
+        EXPECT_EQ(shown.Bytes(), c.line) << "every byte of the file is shown";
+    }
+}
+
 TEST(HotKeyItem, ConstructedValuesAndValueCopies) {
     HotKeyItem item;
     EXPECT_EQ(item.nId, 0);
@@ -197,14 +229,28 @@ TEST(FailureTexts, UnregisteredBindingsOneLineEachWithTheReason) {
         {{{"", R::NoFunctionKey}}, "以下热键未能注册：\nCtrl+（不是F2到F12的功能键）"},
         {many, firstTwenty + "\n……另有3个"},
     };
-    for (const auto& c : cases) EXPECT_EQ(UnregisteredBindingsText(c.bindings), c.text);
+    for (const auto& c : cases) EXPECT_EQ(UnregisteredBindingsText(c.bindings).Bytes(), c.text);
 }
 
 TEST(FailureTexts, CannotOpenNamesTheFileAndTheSystemsReason) {
-    EXPECT_EQ(CannotOpenText("D:\\Tools\\gone.exe", "系统找不到指定的文件。"),
+    EXPECT_EQ(CannotOpenText("D:\\Tools\\gone.exe", "系统找不到指定的文件。").Bytes(),
               "无法打开：D:\\Tools\\gone.exe\n系统找不到指定的文件。");
-    EXPECT_EQ(CannotOpenText("D:\\Tools\\gone.exe", ""), "无法打开：D:\\Tools\\gone.exe")
+    EXPECT_EQ(CannotOpenText("D:\\Tools\\gone.exe", "").Bytes(), "无法打开：D:\\Tools\\gone.exe")
         << "no second line when the system has no text";
+}
+
+// On a Western system the texts are the program's, the path, key name and reason the
+// system's own.
+TEST(FailureTexts, ReadOnASystemOfAnotherCodePage) {
+    const IconvCodePage program(936);
+    const IconvCodePage western(1252);
+    EXPECT_EQ(Utf16Of(CannotOpenText("D:\\Caf\xE9\\gone.exe", "The system cannot find the file."),
+                      program, western),
+              u"无法打开：D:\\Café\\gone.exe\nThe system cannot find the file.");
+    EXPECT_EQ(Utf16Of(UnregisteredBindingsText({{"F\xE9", RegistrationFailure::NoFunctionKey},
+                                                {"F5", RegistrationFailure::HeldElsewhere}}),
+                      program, western),
+              u"以下热键未能注册：\nCtrl+Fé（不是F2到F12的功能键）\nCtrl+F5（已被其他程序占用）");
 }
 
 // Wine posts WM_HOTKEY for each auto-repeat key-down; a held key is one press.

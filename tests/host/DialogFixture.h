@@ -18,7 +18,8 @@ inline constexpr const char16_t* kKeySetFile = u"C:\\Tools\\KeySet.ini";
 
 class DialogTest : public ::testing::Test {
 protected:
-    DialogTest() : sim(desktop) {
+    // On a system whose ANSI code page is 936 unless another is given.
+    explicit DialogTest(unsigned codePage = 936) : sim(desktop, u"C:\\Tools\\Keyrunner.exe", codePage) {
         DescribeKeyrunnerResources(sim);
         g_hotKeyList.RemoveAll();
     }

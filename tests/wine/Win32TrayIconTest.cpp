@@ -9,6 +9,7 @@
 
 #include "platform/WinConstants.h"
 #include "platform/win32/ShellNotifyRecord.h"
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 #include "tests/wine/RecordingWindow.h"
@@ -63,18 +64,21 @@ bool ShellHasIcon(HWND window, UINT id) {
 
 const int kTraySizes[] = {16, 20, 24, 32};
 
+// The program's texts are code page 936, whatever the system's.
+const Win32CodePage kProgramCodePage(936);
+
 TEST(Win32TrayIconTest, RecordHandsTheShellTheIconAtTheRecordsSize) {
     RecordingWindow window;
     for (int size : kTraySizes) {
         SCOPED_TRACE(size);
-        ShellNotifyRecord record(ProbeRecord(window.handle(), size));
-        const NOTIFYICONDATAA& data = *record.data();
-        EXPECT_EQ(data.cbSize, 88u);
+        ShellNotifyRecord record(ProbeRecord(window.handle(), size), kProgramCodePage);
+        const NOTIFYICONDATAW& data = *record.data();
+        EXPECT_EQ(data.cbSize, 152u) << "the first form of the Unicode record";
         EXPECT_EQ(data.hWnd, window.hwnd);
         EXPECT_EQ(data.uID, 77u);
         EXPECT_EQ(data.uFlags, 7u);
         EXPECT_EQ(data.uCallbackMessage, 0x83E8u);
-        EXPECT_STREQ(data.szTip, "个人系统热键设置 v1.1");
+        EXPECT_STREQ(data.szTip, L"个人系统热键设置 v1.1") << "on code page " << GetACP();
         ASSERT_NE(data.hIcon, nullptr);
         const IconSize loaded = SizeOf(data.hIcon);
         EXPECT_EQ(loaded.width, size);
@@ -85,7 +89,7 @@ TEST(Win32TrayIconTest, RecordHandsTheShellTheIconAtTheRecordsSize) {
 TEST(Win32TrayIconTest, MissingIconResourceGivesARecordWithoutIcon) {
     TrayIconRecord missing = ProbeRecord(0, 16);
     missing.iconResource = 999;
-    ShellNotifyRecord record(missing);
+    ShellNotifyRecord record(missing, kProgramCodePage);
     EXPECT_EQ(record.data()->hIcon, nullptr);
 }
 

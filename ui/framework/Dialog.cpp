@@ -1,10 +1,10 @@
 #include "ui/framework/Dialog.h"
 
-int CWinApp::AfxMessageBox(const std::string& text, unsigned type) {
+int CWinApp::AfxMessageBox(const ShownText& text, unsigned type) {
     if ((type & win::kMbIconMask) == 0) type |= win::kMbIconExclamation;
     const WindowHandle owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : 0;
-    const std::string title = ApplicationTitle();
-    return m_platform.messageBoxes.ShowMessageBox(owner, text, title.c_str(), type);
+    return m_platform.messageBoxes.ShowMessageBox(owner, text, ShownText::System(ApplicationTitle()),
+                                                  type);
 }
 
 void CWinApp::OnHelp() {
@@ -47,13 +47,11 @@ bool CDialog::UpdateData(bool saveAndValidate) {
 
 void CDialog::ShowWindow(int command) { m_windows.ShowWindowCommand(m_hWnd, command); }
 
-int CDialog::MessageBox(const std::string& text, const char* caption, unsigned type) {
-    std::string title;
-    if (!caption) {
-        title = m_app.ApplicationTitle();
-        caption = title.c_str();
-    }
-    return m_messageBoxes.ShowMessageBox(m_hWnd, text, caption, type);
+int CDialog::MessageBox(const ShownText& text, const char* caption, unsigned type) {
+    // The title is the executable's name, in the system's code page.
+    const ShownText shownCaption =
+        caption ? ShownText(caption) : ShownText::System(m_app.ApplicationTitle());
+    return m_messageBoxes.ShowMessageBox(m_hWnd, text, shownCaption, type);
 }
 
 bool CDialog::PreTranslateMessage(const QueuedMessage& message) {

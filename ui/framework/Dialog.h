@@ -8,6 +8,7 @@
 
 #include "platform/DialogClient.h"
 #include "platform/Platform.h"
+#include "platform/ShownText.h"
 #include "platform/WinConstants.h"
 
 class CDialog;
@@ -25,7 +26,7 @@ public:
 
     // The application's message box: captioned with the application title, owned by the
     // main window, with the exclamation icon when the type names no icon.
-    int AfxMessageBox(const std::string& text, unsigned type = win::kMbOk);
+    int AfxMessageBox(const ShownText& text, unsigned type = win::kMbOk);
 
     // ID_HELP: asks the help engine for the help file beside the executable.
     void OnHelp();
@@ -68,7 +69,7 @@ public:
     bool UpdateData(bool saveAndValidate = true);
     void ShowWindow(int command);
     // The window's own message box; a null caption shows the application title.
-    int MessageBox(const std::string& text, const char* caption = nullptr,
+    int MessageBox(const ShownText& text, const char* caption = nullptr,
                    unsigned type = win::kMbOk);
 
     // The base does the dialog keys and turns F1 into the Help command.
@@ -90,7 +91,7 @@ protected:
     // From inside a handler: leave the current message to the default processing.
     void Default() { m_bDefault = true; }
 
-    int AfxMessageBox(const std::string& text, unsigned type = win::kMbOk) {
+    int AfxMessageBox(const ShownText& text, unsigned type = win::kMbOk) {
         return m_app.AfxMessageBox(text, type);
     }
 
