@@ -79,15 +79,18 @@ kr_install_missing() {
 }
 
 # Wine takes the ANSI code page (936) from the locale's name, but it can name files with
-# Chinese characters only when the C library knows the locale. zh_CN.GBK is what the tests
-# run in; zh_CN.UTF-8 is for scripts/run, whose user's files have UTF-8 names.
+# characters beyond ASCII only when the C library knows the locale. zh_CN.GBK is what the
+# tests run in; zh_CN.UTF-8 is for scripts/run, whose user's files have UTF-8 names; the
+# others are the code pages tests/wine/run_at_code_page.sh checks the texts at (950, 1252,
+# 65001; C.UTF-8 comes with the C library).
 kr_ensure_locales() {
-    local name charmap
-    for name in zh_CN.GBK zh_CN.UTF-8; do
-        charmap="${name#zh_CN.}"
-        if ! locale -a 2>/dev/null | grep -qix "zh_CN.$(echo "$charmap" | tr -d '-')"; then
+    local name language charmap
+    for name in zh_CN.GBK zh_CN.UTF-8 zh_TW.BIG5 en_US.ISO-8859-1 hi_IN.UTF-8; do
+        language="${name%%.*}"
+        charmap="${name#*.}"
+        if ! locale -a 2>/dev/null | grep -qix "$language.$(echo "$charmap" | tr -d '-')"; then
             kr_log "generating the locale $name"
-            kr_as_root localedef -i zh_CN -f "$charmap" "$name"
+            kr_as_root localedef -i "$language" -f "$charmap" "$name"
         fi
     done
 }

@@ -30,9 +30,10 @@ std::string RectText(const RECT& r) {
     return text.str();
 }
 
-std::string WindowText(HWND window) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(),
+// In UTF-16, as the controls hold and draw it on any code page.
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(),
                                                    static_cast<int>(text.size()))));
     return text;
 }
@@ -92,9 +93,9 @@ Fit ButtonTextFit(HWND button) {
     RECT client;
     GetClientRect(button, &client);
     FontContext font(button);
-    const std::string text = WindowText(button);
+    const std::wstring text = WindowText(button);
     SIZE extent{};
-    GetTextExtentPoint32A(font.dc(), text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(font.dc(), text.c_str(), static_cast<int>(text.size()), &extent);
     return {extent, {client.right - 2 * marginX, client.bottom - 2 * marginY}};
 }
 
@@ -103,11 +104,11 @@ Fit StaticTextFit(HWND label) {
     RECT client;
     GetClientRect(label, &client);
     FontContext font(label);
-    const std::string text = WindowText(label);
+    const std::wstring text = WindowText(label);
     UINT format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
     if (GetWindowLongA(label, GWL_STYLE) & SS_NOPREFIX) format |= DT_NOPREFIX;
     RECT needed = client;
-    DrawTextA(font.dc(), text.c_str(), static_cast<int>(text.size()), &needed, format);
+    DrawTextW(font.dc(), text.c_str(), static_cast<int>(text.size()), &needed, format);
     return {{needed.right - needed.left, needed.bottom - needed.top},
             {client.right, client.bottom}};
 }

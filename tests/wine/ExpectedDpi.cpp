@@ -1,7 +1,6 @@
 #include "ExpectedDpi.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "tests/wine/support/NumberOption.h"
 
 namespace {
 
@@ -10,17 +9,7 @@ unsigned g_expectedDpi = 96;
 }  // namespace
 
 void ReadExpectedDpi(int& argc, char** argv) {
-    static const char kOption[] = "--expect-dpi=";
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], kOption, sizeof kOption - 1) == 0) {
-            g_expectedDpi = static_cast<unsigned>(std::strtoul(argv[i] + sizeof kOption - 1,
-                                                               nullptr, 10));
-            continue;
-        }
-        argv[kept++] = argv[i];
-    }
-    argc = kept;
+    g_expectedDpi = TakeNumberOption(argc, argv, "--expect-dpi=", g_expectedDpi);
 }
 
 unsigned ExpectedDpi() { return g_expectedDpi; }

@@ -13,6 +13,7 @@
 
 #include "AppProcess.h"
 #include "ControlLayout.h"
+#include "ExpectedCodePage.h"
 #include "ExpectedDpi.h"
 #include "tests/wine/support/TemporaryFolder.h"
 #include "KeyrunnerImage.h"
@@ -52,6 +53,8 @@ class DialogAtThisDpi : public testing::TestWithParam<DialogCase> {
 protected:
     KeyrunnerImage image;
 };
+
+TEST(SystemCodePage, IsTheOneTheRunAskedFor) { EXPECT_EQ(GetACP(), ExpectedCodePage()); }
 
 TEST(DisplayDpi, IsTheOneTheRunAskedFor) {
     EXPECT_EQ(GetDpiForSystem(), ExpectedDpi());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ExpectedCodePage.h"
 #include "ExpectedDpi.h"
 #include "TestPrograms.h"
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     e2e::ReadProgramOptions(argc, argv);
     ReadExpectedDpi(argc, argv);
+    ReadExpectedCodePage(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -29,8 +29,8 @@ TemplateDialog::TemplateDialog(const KeyrunnerImage& image, int templateId)
     : m_template(HiddenTemplate(image.Bytes(RT_DIALOG, templateId))),
       m_window(m_template.empty()
                    ? nullptr
-                   : CreateDialogIndirectParamA(image.module(),
-                                                reinterpret_cast<LPCDLGTEMPLATEA>(m_template.data()),
+                   : CreateDialogIndirectParamW(image.module(),
+                                                reinterpret_cast<LPCDLGTEMPLATEW>(m_template.data()),
                                                 nullptr, Procedure, 0)) {}
 
 TemplateDialog::~TemplateDialog() {

@@ -1,6 +1,7 @@
 #pragma once
 // A dialog of this process made from one of Keyrunner's templates, not shown: the window
-// system's own reading of the template, which a test can measure and walk.
+// system's own reading of the template, which a test can measure and walk. Unicode, as the
+// program makes it, so that its texts are those the program shows on any code page.
 
 #include "platform/win32/WindowsApi.h"
 

@@ -162,4 +162,22 @@ TEST_F(Win32CommonDialogTest, MessageBoxShowsTextAndCaptionAndGivesTheAnswer) {
     EXPECT_FALSE(ownerEnabled);
 }
 
+// The program's texts read as written on a system of any code page, a path and the title
+// in the system's own.
+TEST_F(Win32CommonDialogTest, MessageBoxReadsAsWrittenOnAnyCodePage) {
+    const std::wstring name = NameBeyondAscii();
+    std::wstring caption, text;
+    {
+        BoxAnswerer user([&](HWND box) {
+            caption = WindowTextW(box);
+            text = WindowTextW(GetDlgItem(box, 0xFFFF));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        });
+        const ShownText shown = ShownText("无法打开：").AddSystem("D:\\" + AnsiFromWide(name) + ".exe");
+        platform.messageBoxes.ShowMessageBox(0, shown, ShownText::System(AnsiFromWide(name)), MB_OK);
+    }
+    EXPECT_EQ(caption, name);
+    EXPECT_EQ(text, L"无法打开：D:\\" + name + L".exe");
+}
+
 }  // namespace

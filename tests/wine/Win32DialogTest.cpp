@@ -11,6 +11,8 @@
 #include "platform/win32/WindowsApi.h"
 #include "tests/wine/RecordingWindow.h"
 #include "tests/wine/Win32PlatformTestResources.h"
+#include "tests/wine/support/WideText.h"
+#include "tests/wine/support/WindowQuery.h"
 
 namespace {
 
@@ -332,6 +334,34 @@ TEST_F(Win32DialogTest, AboutItemGoesAtTheEndOfTheSystemMenu) {
 
     RecordingWindow noSystemMenu(WS_POPUP);
     EXPECT_FALSE(platform.windows.AppendAboutToSystemMenu(noSystemMenu.handle(), 0x0010, PROBE_SHORT_TEXT));
+}
+
+// On a system of any code page the program's texts read as written: the template's, a
+// list line's labels, the About item; a name of the system's own code page reads as its own.
+TEST_F(Win32DialogTest, TemplateListLineAndAboutItemReadAsWrittenOnAnyCodePage) {
+    const std::wstring name = NameBeyondAscii();
+    ProbeDialog dialog(app);
+    dialog.onInit = [&](ProbeDialog& d) {
+        EXPECT_EQ(WindowTextW(d.hwnd()), L"探针");
+        EXPECT_EQ(WindowTextW(GetDlgItem(d.hwnd(), IDOK)), L"确定");
+
+        const ShownText line =
+            ShownText("文件：").AddSystem(AnsiFromWide(name) + ".lnk").AddFixed("   热键：").AddSystem("F7");
+        EXPECT_EQ(platform.controls.ListBoxAddString(d.GetSafeHwnd(), IDC_PROBE_LIST, line), 0);
+        wchar_t shown[64] = {};
+        SendDlgItemMessageW(d.hwnd(), IDC_PROBE_LIST, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(shown));
+        EXPECT_EQ(std::wstring(shown), L"文件：" + name + L".lnk   热键：F7");
+
+        const std::string about = platform.resources.LoadStringResource(IDS_PROBE_SHORT);
+        EXPECT_EQ(about, PROBE_SHORT_TEXT) << "a text of the program, in code page 936";
+        EXPECT_TRUE(platform.windows.AppendAboutToSystemMenu(d.GetSafeHwnd(), 0x0010, ShownText::Fixed(about)));
+        const HMENU menu = GetSystemMenu(d.hwnd(), FALSE);
+        wchar_t item[64] = {};
+        GetMenuStringW(menu, GetMenuItemCount(menu) - 1, item, 64, MF_BYPOSITION);
+        EXPECT_EQ(std::wstring(item), L"关于 探针(&A)...");
+        d.EndDialog(1);
+    };
+    EXPECT_EQ(dialog.DoModal(), 1);
 }
 
 }  // namespace

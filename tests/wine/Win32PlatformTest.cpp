@@ -563,7 +563,8 @@ TEST_F(Win32PlatformTest, SystemErrorTextsAreTheSystemsWithoutTheirLineEnd) {
 
 // --- resources, registry, code page ---
 
-TEST_F(Win32PlatformTest, StringResourcesComeWhole) {
+// The program's texts, code page 936 whatever the system's.
+TEST_F(Win32PlatformTest, StringResourcesComeWholeOnAnyCodePage) {
     EXPECT_EQ(platform.resources.LoadStringResource(IDS_PROBE_SHORT), PROBE_SHORT_TEXT);
     EXPECT_EQ(platform.resources.LoadStringResource(IDS_PROBE_LONG), PROBE_LONG_TEXT);
     EXPECT_EQ(platform.resources.LoadStringResource(4711), "");

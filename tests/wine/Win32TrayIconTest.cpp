@@ -67,7 +67,7 @@ const int kTraySizes[] = {16, 20, 24, 32};
 // The program's texts are code page 936, whatever the system's.
 const Win32CodePage kProgramCodePage(936);
 
-TEST(Win32TrayIconTest, RecordHandsTheShellTheIconAtTheRecordsSize) {
+TEST(Win32TrayIconTest, RecordHandsTheShellTheIconAtTheRecordsSizeOnAnyCodePage) {
     RecordingWindow window;
     for (int size : kTraySizes) {
         SCOPED_TRACE(size);

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "KeyrunnerFixture.h"
-
 namespace e2e {
 
 struct SavedBinding {

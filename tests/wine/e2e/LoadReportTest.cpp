@@ -14,19 +14,6 @@
 namespace e2e {
 namespace {
 
-// Ctrl plus the key, held by the test itself as another program would hold it.
-class HeldByTheTest {
-public:
-    explicit HeldByTheTest(UINT key) : m_held(RegisterHotKey(nullptr, 0x7000, MOD_CONTROL, key) != FALSE) {}
-    ~HeldByTheTest() {
-        if (m_held) UnregisterHotKey(nullptr, 0x7000);
-    }
-    explicit operator bool() const { return m_held; }
-
-private:
-    bool m_held;
-};
-
 class LoadReportTest : public KeyrunnerTest {};
 
 TEST_F(LoadReportTest, KeysThatCannotBeRegisteredAreNamedInOneBoxOverTheShownWindow) {

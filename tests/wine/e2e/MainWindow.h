@@ -22,6 +22,7 @@ public:
 
     bool IsShown() const { return IsWindowVisible(m_window) != FALSE; }
     HWND Control(int controlId) const { return GetDlgItem(m_window, controlId); }
+    // In the system's code page: the edit boxes show a path and a key name.
     std::string ControlText(int controlId) const;
     std::vector<std::string> ListLines() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A window of the test itself that plays "some other program the user is working in":
 // hotkeys are pressed anywhere on the desktop, so the tests press them while this window,
-// not Keyrunner's, is in the foreground.
+// not Keyrunner's, is in the foreground. And a hotkey that other program holds.
 
 #include "platform/win32/WindowsApi.h"
 
@@ -22,6 +22,21 @@ private:
     void DrainMessages();
 
     HWND m_window = nullptr;
+};
+
+// Ctrl plus the key, held by the test itself as another program would hold it.
+class HeldByTheTest {
+public:
+    explicit HeldByTheTest(UINT key) : m_held(RegisterHotKey(nullptr, 0x7000, MOD_CONTROL, key) != FALSE) {}
+    ~HeldByTheTest() {
+        if (m_held) UnregisterHotKey(nullptr, 0x7000);
+    }
+    HeldByTheTest(const HeldByTheTest&) = delete;
+    HeldByTheTest& operator=(const HeldByTheTest&) = delete;
+    explicit operator bool() const { return m_held; }
+
+private:
+    bool m_held;
 };
 
 }  // namespace e2e

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AppProcess.h"
+#include "KeySetFiles.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "TestPrograms.h"
@@ -16,6 +17,7 @@
 #include "tests/wine/support/Files.h"
 #include "tests/wine/support/Polling.h"
 #include "tests/wine/support/TemporaryFolder.h"
+#include "tests/wine/support/WideText.h"
 #include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
 
@@ -45,6 +47,9 @@ HWND WaitForAboutBox(DWORD processId) {
     });
 }
 
+// A shortcut named as a user of the system's code page names one.
+std::string LinkName() { return AnsiFromWide(NameBeyondAscii()) + ".lnk"; }
+
 int Fail(const char* what) {
     std::fprintf(stderr, "screenshot tour: %s\n", what);
     return 1;
@@ -60,10 +65,8 @@ int main(int argc, char** argv) {
     // Two bindings in place, so that the main window shows what it is for.
     TemporaryFolder directory;
     WriteFileBytes(directory.File("KeySet.ini"),
-                   "[Count]\r\nKeySetCount=2\r\n[VK]\r\nVK_0=F2\r\nVK_1=F7\r\n"
-                   "[HotKey]\r\nF2=1000\r\nF7=1001\r\n"
-                   "[KeyName]\r\nF2=D:\\Tools\\editor.exe\r\nF7=C:\\Links\\记事本.lnk\r\n"
-                   "[KeyDesc]\r\nF2=文件：editor.exe   热键：F2\r\nF7=文件：记事本.lnk   热键：F7\r\n");
+                   KeySetOf({{"F2", "D:\\Tools\\editor.exe", "editor.exe"},
+                             {"F7", "C:\\Links\\" + LinkName(), LinkName()}}));
     AppProcess keyrunner(KeyrunnerExe(), directory.path());
     const MainWindow window = MainWindow::WaitFor(keyrunner.id());
     if (!window) return Fail("no main window");

@@ -1,5 +1,7 @@
 #include "TrayArea.h"
 
+#include <commctrl.h>
+
 #include <climits>
 #include <sstream>
 #include <vector>
@@ -94,6 +96,84 @@ std::string TrayState() {
              << (WindowFromPoint(centre) == icon ? "on it" : "covered") << ")";
     }
     return text.str();
+}
+
+namespace {
+
+// A tooltip control of the tray's process that holds a tool for the icon window.
+HWND TooltipOf(HWND icon) {
+    const HWND tray = GetAncestor(icon, GA_ROOT);
+    DWORD trayProcess = 0;
+    GetWindowThreadProcessId(tray, &trayProcess);
+    for (HWND window : TopLevelWindowsOf(trayProcess)) {
+        if (ClassNameOf(window) == TOOLTIPS_CLASSA) return window;
+    }
+    return nullptr;
+}
+
+// Memory in another process, for the messages whose answer a pointer there receives.
+class RemoteBuffer {
+public:
+    RemoteBuffer(DWORD processId, size_t size)
+        : m_process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                                processId)),
+          m_size(size),
+          m_address(m_process ? static_cast<BYTE*>(VirtualAllocEx(m_process, nullptr, size,
+                                                                  MEM_COMMIT, PAGE_READWRITE))
+                              : nullptr) {}
+    ~RemoteBuffer() {
+        if (m_address) VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE);
+        if (m_process) CloseHandle(m_process);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    BYTE* address() const { return m_address; }
+    bool Write(size_t offset, const void* data, size_t size) const {
+        return m_address && offset + size <= m_size &&
+               WriteProcessMemory(m_process, m_address + offset, data, size, nullptr);
+    }
+    bool Read(size_t offset, void* data, size_t size) const {
+        return m_address && offset + size <= m_size &&
+               ReadProcessMemory(m_process, m_address + offset, data, size, nullptr);
+    }
+
+private:
+    HANDLE m_process;
+    size_t m_size;
+    BYTE* m_address;
+};
+
+}  // namespace
+
+std::optional<std::wstring> NewestTrayIconTip() {
+    HWND icon = nullptr;
+    if (!WaitUntil([&] { return (icon = NewestIcon()) != nullptr; })) return std::nullopt;
+    const HWND tooltip = TooltipOf(icon);
+    if (!tooltip) return std::nullopt;
+    DWORD process = 0;
+    GetWindowThreadProcessId(tooltip, &process);
+    constexpr size_t kTextUnits = 1024;   // INFOTIPSIZE: the longest tip the control copies
+    RemoteBuffer remote(process, sizeof(TTTOOLINFOW) + kTextUnits * sizeof(wchar_t));
+    const auto text = reinterpret_cast<LPWSTR>(remote.address() + sizeof(TTTOOLINFOW));
+    const int tools = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    for (int i = 0; i < tools; ++i) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        if (!remote.Write(0, &tool, sizeof tool) ||
+            !SendMessageW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(remote.address())) ||
+            !remote.Read(0, &tool, sizeof tool) || tool.hwnd != icon) {
+            continue;
+        }
+        tool.lpszText = text;
+        std::vector<wchar_t> tip(kTextUnits, L'\0');
+        if (!remote.Write(0, &tool, sizeof tool) || !remote.Write(sizeof tool, tip.data(), tip.size() * 2))
+            return std::nullopt;
+        SendMessageW(tooltip, TTM_GETTEXTW, kTextUnits, reinterpret_cast<LPARAM>(remote.address()));
+        if (!remote.Read(sizeof tool, tip.data(), (tip.size() - 1) * sizeof(wchar_t))) return std::nullopt;
+        return std::wstring(tip.data());
+    }
+    return std::nullopt;
 }
 
 void BroadcastTaskbarCreated() {

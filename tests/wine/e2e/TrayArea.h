@@ -5,6 +5,7 @@
 
 #include "platform/win32/WindowsApi.h"
 
+#include <optional>
 #include <string>
 
 #include "tests/wine/support/UserInput.h"
@@ -23,6 +24,10 @@ bool RemoveTrayIcon(HWND owner, UINT id);
 // no window lies over its middle (the display keeps the tray above every window, as a
 // taskbar is); false when it never is.
 bool ClickNewestTrayIcon(MouseButton button);
+// The tip of the icon added last, as the tray shows it on hovering; nothing when there is
+// no icon or no tip. Wine's tray keeps the tips in one tooltip control of its own process,
+// whose text is read in that process's memory (Explorer's tray on Windows differs).
+std::optional<std::wstring> NewestTrayIconTip();
 // The tray window and its icons as the window system places them, for a failure message.
 std::string TrayState();
 // Tells every top-level window that the taskbar was created anew.

@@ -38,6 +38,9 @@ void RemoveTree(const std::wstring& folder) {
     RemoveDirectoryW(folder.c_str());
 }
 
+// The start of the folder's name, in the system's code page.
+std::string NameStem() { return GetACP() == 936 ? AnsiFromWide(L"热键测试") : "keyrunner-test"; }
+
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() {
@@ -46,7 +49,7 @@ TemporaryFolder::TemporaryFolder() {
     if (!GetTempPathA(sizeof base, base)) throw std::runtime_error("no temporary folder");
     CreateDirectoryA(base, nullptr);   // a fresh prefix may name it without making it
     for (unsigned attempt = 0; attempt < 1000; ++attempt) {
-        const std::string candidate = std::string(base) + "热键测试." +
+        const std::string candidate = std::string(base) + NameStem() + "." +
                                       std::to_string(GetCurrentProcessId()) + "." +
                                       std::to_string(++serial);
         if (!CreateDirectoryA(candidate.c_str(), nullptr)) continue;   // left by an earlier run

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh empty folder with a Chinese name under the temporary folder, removed with
-// everything in it when the object goes.
+// A fresh empty folder under the temporary folder, removed with everything in it when the
+// object goes. At code page 936 its name is Chinese, so that the paths are those of a
+// Chinese user; at any other it is ASCII, the paths the checks of other code pages use.
 
 #include <string>
 #include <vector>

@@ -11,13 +11,28 @@ std::wstring WideFromAnsi(const std::string& text) {
     return wide;
 }
 
-std::string AnsiFromWide(const std::wstring& text) {
+namespace {
+
+std::string BytesFromWide(UINT codePage, const std::wstring& text) {
     if (text.empty()) return {};
     const int length = static_cast<int>(text.size());
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    const int bytes = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
     std::string ansi(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), length, ansi.data(), bytes, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, text.data(), length, ansi.data(), bytes, nullptr, nullptr);
     return ansi;
+}
+
+}  // namespace
+
+std::string AnsiFromWide(const std::wstring& text) { return BytesFromWide(CP_ACP, text); }
+
+std::string LiteralFormOf(const std::wstring& text) { return BytesFromWide(936, text); }
+
+std::wstring NameBeyondAscii() {
+    for (const wchar_t* name : {L"记事本", L"記事本", L"Café"}) {
+        if (WideFromAnsi(AnsiFromWide(name)) == name) return name;
+    }
+    return L"notes";
 }
 
 std::u16string U16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }

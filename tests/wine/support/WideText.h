@@ -7,6 +7,15 @@
 std::wstring WideFromAnsi(const std::string& text);
 std::string AnsiFromWide(const std::wstring& text);
 
+// UTF-16 as code page 936 bytes, the form of the tests' own literals (and of the
+// program's texts), whatever the system's code page: what a window shows compares with
+// them on any system.
+std::string LiteralFormOf(const std::wstring& text);
+
+// A name beyond ASCII that the system's code page holds, as a user's files are named
+// there: Chinese at 936 and 65001, Traditional Chinese at 950, Western at 1252.
+std::wstring NameBeyondAscii();
+
 // The UTF-16 of the program's own paths (std::u16string) and the "W" functions' wchar_t
 // strings are the same units.
 std::u16string U16(const std::wstring& text);

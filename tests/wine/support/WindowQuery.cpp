@@ -19,16 +19,16 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Sends a message that copies a text of `length` characters into a buffer of the caller.
-// Asked for in UTF-16 and turned into ANSI here: Wine does not convert a list box's text
-// for an ANSI caller in another process.
-std::string AskForText(HWND window, UINT message, WPARAM wParam, LRESULT length,
-                       bool bufferSizeInWParam) {
+// Asked for in UTF-16: Wine does not convert a list box's text for an ANSI caller in
+// another process.
+std::wstring AskForText(HWND window, UINT message, WPARAM wParam, LRESULT length,
+                        bool bufferSizeInWParam) {
     if (length <= 0) return {};
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT copied = Ask(window, message, bufferSizeInWParam ? text.size() : wParam,
                                reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied > 0 ? std::min(static_cast<size_t>(copied), text.size() - 1) : 0);
-    return AnsiFromWide(text);
+    return text;
 }
 
 struct TopLevelSearch {
@@ -84,22 +84,36 @@ std::string ClassNameOf(HWND window) {
     return name;
 }
 
-std::string TextOf(HWND window) {
+std::wstring WindowTextW(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring WideTextOf(HWND window) {
     return AskForText(window, WM_GETTEXT, 0, Ask(window, WM_GETTEXTLENGTH, 0, 0), true);
 }
 
+std::string TextOf(HWND window) { return LiteralFormOf(WideTextOf(window)); }
+
 std::string ControlTextOf(HWND dialog, int controlId) {
     HWND control = GetDlgItem(dialog, controlId);
-    return control ? TextOf(control) : std::string();
+    return control ? AnsiFromWide(WideTextOf(control)) : std::string();
 }
 
-std::vector<std::string> ListBoxLines(HWND listBox) {
-    std::vector<std::string> lines;
+std::vector<std::wstring> WideListBoxLines(HWND listBox) {
+    std::vector<std::wstring> lines;
     const LRESULT count = Ask(listBox, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         lines.push_back(AskForText(listBox, LB_GETTEXT, static_cast<WPARAM>(i),
                                    Ask(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0), false));
     }
+    return lines;
+}
+
+std::vector<std::string> ListBoxLines(HWND listBox) {
+    std::vector<std::string> lines;
+    for (const std::wstring& line : WideListBoxLines(listBox)) lines.push_back(LiteralFormOf(line));
     return lines;
 }
 
