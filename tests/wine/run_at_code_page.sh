@@ -21,6 +21,7 @@
 # told where the Chinese glyphs are.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/private_wine.sh"
 
 KR_WINE_TIMEOUT="${KR_WINE_TIMEOUT:-900}"
 
@@ -50,15 +51,7 @@ done
 platform_suite="$(kr_win_program keyrunner_wine_tests.exe)"
 e2e_suite="$(kr_win_program keyrunner_e2e_tests.exe)"
 resource_suite="$(kr_win_program keyrunner_resource_tests.exe)"
-KR_XVFB_PID= KR_WM_PID=   # only the displays started here are stopped here
-work="$(mktemp -d "${TMPDIR:-/tmp}/keyrunner-codepage.XXXXXX")"
-export WINEPREFIX="$work/wineprefix"
-cleanup() {
-    [ -d "$WINEPREFIX" ] && kr_wineserver -k 2>/dev/null || true
-    kr_stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
+kr_private_wine keyrunner-codepage
 
 # 宋体 drawn with WenQuanYi Micro Hei, and Tahoma (message boxes, the file dialog) linked to
 # it for the characters it lacks. The name comes from a UTF-16 file, so that it reads the

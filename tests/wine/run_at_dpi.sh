@@ -14,6 +14,7 @@
 # laptop's display at 100 %, 150 % (1920 x 1080) and 200 % (2560 x 1440).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/private_wine.sh"
 
 KR_WINE_TIMEOUT="${KR_WINE_TIMEOUT:-900}"
 
@@ -30,15 +31,7 @@ for dpi in "${dpis[@]}"; do
 done
 
 suite="$(kr_win_program keyrunner_resource_tests.exe)"
-KR_XVFB_PID= KR_WM_PID=   # only the displays started here are stopped here
-work="$(mktemp -d "${TMPDIR:-/tmp}/keyrunner-dpi.XXXXXX")"
-export WINEPREFIX="$work/wineprefix"
-cleanup() {
-    [ -d "$WINEPREFIX" ] && kr_wineserver -k 2>/dev/null || true
-    kr_stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
+kr_private_wine keyrunner-dpi
 
 set_log_pixels() {
     local key

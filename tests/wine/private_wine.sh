@@ -1,0 +1,17 @@
+# The frame of the runners in tests/wine (run_at_dpi.sh, run_at_code_page.sh), sourced after
+# scripts/lib/common.sh: a work folder of their own with a Wine prefix in it, and at the end
+# that prefix's wineserver and the displays they started stopped and the folder removed.
+#   kr_private_wine NAME    sets `work` and WINEPREFIX
+
+kr_private_wine() {
+    KR_XVFB_PID= KR_WM_PID=   # only the displays started here are stopped here
+    work="$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")"
+    export WINEPREFIX="$work/wineprefix"
+    trap kr_private_wine_cleanup EXIT
+}
+
+kr_private_wine_cleanup() {
+    [ -d "$WINEPREFIX" ] && kr_wineserver -k 2>/dev/null || true
+    kr_stop_display
+    rm -rf "$work"
+}
