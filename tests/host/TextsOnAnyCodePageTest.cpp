@@ -53,6 +53,8 @@ TEST_P(TextsOnAnyCodePage, TheBoxesOfEntryEditingAndTheListLine) {
     PressInKeyBox(0x74);
     sim.Click(window, IDC_BTN_ADD);
     sim.Click(window, IDC_BTN_SAVE);
+    desktop.files[kKeySetFile] += "[Mine]\r\nkept=yes\r\n";   // changed by hand meanwhile
+    sim.Click(window, IDC_BTN_SAVE);
     sim.Answer(win::kIdNo);
     DoubleClickLine(0);
     sim.Answer(win::kIdNo);
@@ -65,6 +67,8 @@ TEST_P(TextsOnAnyCodePage, TheBoxesOfEntryEditingAndTheListLine) {
                      {u"对不起，热键设置错误，可能重复了，请重新设置！", title},
                      {u"热键设置成功！", title},
                      {u"热键保存成功，下次启动将自动注册保存的热键！", title},
+                     {u"热键保存成功，下次启动将自动注册保存的热键！", title},
+                     {u"KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。", title},
                      {u"确定删除吗?", confirm},
                      {u"确定退出吗?", confirm},
                      {u"热键保存失败，请检查KeySet.ini是否可写！", title}}));

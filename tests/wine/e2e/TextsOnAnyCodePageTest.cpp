@@ -23,6 +23,8 @@ namespace {
 const std::wstring kTitle = L"Keyrunner";
 const std::wstring kConfirm = L"请确认！";
 const std::wstring kAuthorLine = L"作者：Keyrunner 开发组\n版权所有 (C) 2026";
+constexpr const char* kKeptOutsideChange =
+    "KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。";
 
 struct ShownControl {
     std::string kind;
@@ -148,6 +150,13 @@ TEST_F(TextsOnAnyCodePageTest, TheBoxesOfEntryEditingAndTheListLine) {
     shown.push_back(PressAndRead(keyrunner, IDC_BTN_ADD, "热键设置成功！"));
     EXPECT_EQ(ListLinesW(keyrunner.window), std::vector<std::wstring>{L"文件：marker.exe   热键：F5"});
     shown.push_back(PressAndRead(keyrunner, IDC_BTN_SAVE, "热键保存成功，下次启动将自动注册保存的热键！"));
+    // Changed by hand meanwhile: the save after says where the change was kept.
+    ASSERT_TRUE(WriteFileBytes(KeySetPath(), OneBindingKeySet("F9", marker, "marker.exe")));
+    PressAndRead(keyrunner, IDC_BTN_SAVE, "热键保存成功，下次启动将自动注册保存的热键！");
+    const auto kept = WaitForMessageBox(id, kKeptOutsideChange);
+    ASSERT_TRUE(kept) << "no box of the change kept in KeySet.ini.bak";
+    shown.push_back(ShownBoxOf(*kept));
+    ASSERT_TRUE(AnswerAndWait(*kept, IDOK));
     ASSERT_TRUE(SetFileAttributesA(KeySetPath().c_str(), FILE_ATTRIBUTE_READONLY));
     shown.push_back(PressAndRead(keyrunner, IDC_BTN_SAVE, "热键保存失败，请检查KeySet.ini是否可写！"));
     ASSERT_TRUE(SetFileAttributesA(KeySetPath().c_str(), FILE_ATTRIBUTE_NORMAL));
@@ -165,6 +174,7 @@ TEST_F(TextsOnAnyCodePageTest, TheBoxesOfEntryEditingAndTheListLine) {
                          {L"对不起，热键设置错误，可能重复了，请重新设置！", kTitle},
                          {L"热键设置成功！", kTitle},
                          {L"热键保存成功，下次启动将自动注册保存的热键！", kTitle},
+                         {L"KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。", kTitle},
                          {L"热键保存失败，请检查KeySet.ini是否可写！", kTitle},
                          {L"确定退出吗?", kConfirm},
                          {L"确定删除吗?", kConfirm},
