@@ -466,9 +466,11 @@ TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
     EXPECT_TRUE(window.received.empty());
 }
 
+// The state of the keys as this thread has seen them: they come to it while its window is
+// the active one in front.
 TEST_F(Win32PlatformTest, ModifierDownIsSeenWhileItIsHeld) {
     RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    SetFocus(window.hwnd);
+    ASSERT_TRUE(BringToFront(window.hwnd)) << InputStateOf(window.hwnd);
     for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
         SCOPED_TRACE(key);
         HoldKey(key);
