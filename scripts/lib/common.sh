@@ -233,7 +233,11 @@ kr_start_display() {
     openbox) ;;
     *) kr_error "no such window manager for the tests: $KR_WINDOW_MANAGER"; return 1 ;;
     esac
-    openbox --config-file "$KR_ROOT/scripts/lib/openbox-rc.xml" >/dev/null </dev/null &
+    # Its own folder for openbox's log and session files: displays started at once share
+    # nothing, and a failed start leaves its log to show.
+    KR_WM_HOME="$(mktemp -d "${TMPDIR:-/tmp}/keyrunner-openbox.XXXXXX")" || return
+    XDG_CACHE_HOME="$KR_WM_HOME" XDG_CONFIG_HOME="$KR_WM_HOME" openbox --sm-disable \
+        --config-file "$KR_ROOT/scripts/lib/openbox-rc.xml" >/dev/null </dev/null &
     KR_WM_PID=$!
     local tries=0
     # An EWMH window manager names itself on the root window once it manages the screen.
@@ -244,6 +248,7 @@ kr_start_display() {
             KR_WM_PID=
             kr_error "openbox ended (status $status) before it took the display $DISPLAY;" \
                 "Xvfb $(kill -0 "$KR_XVFB_PID" 2>/dev/null && echo runs || echo "had ended")"
+            cat "$KR_WM_HOME/openbox/openbox.log" >&2 2>/dev/null || true
             return 1
         elif [ "$tries" -ge 600 ]; then
             kr_error "openbox did not take the display $DISPLAY in 60 s"
@@ -260,6 +265,10 @@ kr_stop_display() {
         kill "$KR_WM_PID" 2>/dev/null || true
         wait "$KR_WM_PID" 2>/dev/null || true
         KR_WM_PID=
+    fi
+    if [ -n "${KR_WM_HOME:-}" ]; then
+        rm -rf "$KR_WM_HOME"
+        KR_WM_HOME=
     fi
     kr_stop_xvfb
 }

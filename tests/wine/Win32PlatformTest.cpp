@@ -467,15 +467,18 @@ TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
 }
 
 // The state of the keys as this thread has seen them: they come to it while its window is
-// the active one in front.
+// the active one. A popup without a caption, which Wine keeps from the window manager: a
+// managed window gets the X server's focus from the window manager some time after it is
+// active, and Wine then sets Shift, Ctrl and Alt to what the X server holds, which knows
+// nothing of SendInput's keys.
 TEST_F(Win32PlatformTest, ModifierDownIsSeenWhileItIsHeld) {
-    RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    RecordingWindow window(WS_POPUP | WS_VISIBLE);
     ASSERT_TRUE(BringToFront(window.hwnd)) << InputStateOf(window.hwnd);
     for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
         SCOPED_TRACE(key);
         HoldKey(key);
         PumpUntil([&] { return platform.keyState.AnyModifierDown(); }, 3000);
-        EXPECT_TRUE(platform.keyState.AnyModifierDown());
+        EXPECT_TRUE(platform.keyState.AnyModifierDown()) << InputStateOf(window.hwnd);
         ReleaseKey(key);
         PumpUntil([&] { return !platform.keyState.AnyModifierDown(); }, 3000);
         EXPECT_FALSE(platform.keyState.AnyModifierDown());
