@@ -466,22 +466,39 @@ TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
     EXPECT_TRUE(window.received.empty());
 }
 
-// The state of the keys as this thread has seen them: they come to it while its window is
-// the active one. A popup without a caption, which Wine keeps from the window manager: a
-// managed window gets the X server's focus from the window manager some time after it is
-// active, and Wine then sets Shift, Ctrl and Alt to what the X server holds, which knows
-// nothing of SendInput's keys.
+// What the platform says of the modifiers the moment this thread takes the key message of
+// `key` (WM_KEYDOWN / WM_KEYUP, or WM_SYSKEYDOWN / WM_SYSKEYUP for Alt); nothing when none
+// comes. A thread's key state is the one of the key messages it has taken. Read then, not
+// later: under Wine the window manager gives the window the X server's focus some time
+// after it is active, and Wine then sets Shift, Ctrl and Alt to what the X server holds,
+// which knows nothing of SendInput's keys.
+std::optional<bool> ModifierDownWhenTaken(Win32Platform& platform, WORD key, bool up) {
+    std::optional<bool> seen;
+    const DWORD start = GetTickCount();
+    while (!seen && GetTickCount() - start < 60000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (!seen && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            const bool keyMessage = up ? msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP
+                                       : msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+            if (keyMessage && msg.wParam == key) seen = platform.keyState.AnyModifierDown();
+            DispatchMessageA(&msg);
+        }
+    }
+    return seen;
+}
+
 TEST_F(Win32PlatformTest, ModifierDownIsSeenWhileItIsHeld) {
-    RecordingWindow window(WS_POPUP | WS_VISIBLE);
+    RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(BringToFront(window.hwnd)) << InputStateOf(window.hwnd);
     for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
         SCOPED_TRACE(key);
         HoldKey(key);
-        PumpUntil([&] { return platform.keyState.AnyModifierDown(); }, 3000);
-        EXPECT_TRUE(platform.keyState.AnyModifierDown()) << InputStateOf(window.hwnd);
+        EXPECT_EQ(ModifierDownWhenTaken(platform, key, false), std::optional<bool>(true))
+            << InputStateOf(window.hwnd);
         ReleaseKey(key);
-        PumpUntil([&] { return !platform.keyState.AnyModifierDown(); }, 3000);
-        EXPECT_FALSE(platform.keyState.AnyModifierDown());
+        EXPECT_EQ(ModifierDownWhenTaken(platform, key, true), std::optional<bool>(false))
+            << InputStateOf(window.hwnd);
     }
 }
 

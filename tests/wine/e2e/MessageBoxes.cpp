@@ -65,8 +65,9 @@ bool Answer(const MessageBoxWindow& box, int buttonId) {
 }
 
 bool WaitUntilClosed(const MessageBoxWindow& box, unsigned long limitMs) {
-    return WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); },
-                     limitMs);
+    // Destroyed, not only hidden: the program activates another window as it hides the box,
+    // and a window the test brings to the front meanwhile would lose the front to it.
+    return WaitUntil([&] { return !IsWindow(box.window); }, limitMs);
 }
 
 }  // namespace e2e

@@ -28,7 +28,7 @@ std::optional<MessageBoxWindow> WaitForMessageBox(DWORD processId, const std::st
 // Presses the box's button IDOK, IDYES or IDNO; false when the box has no such button.
 bool Answer(const MessageBoxWindow& box, int buttonId);
 bool HasButton(const MessageBoxWindow& box, int buttonId);
-// Waits until the box is gone.
+// Waits until the box is gone: destroyed, the window it leaves active activated.
 bool WaitUntilClosed(const MessageBoxWindow& box, unsigned long limitMs = kPatienceMs);
 
 }  // namespace e2e

@@ -36,11 +36,12 @@ OtherProgram::OtherProgram() {
 
 OtherProgram::~OtherProgram() { DestroyWindow(m_window); }
 
-bool OtherProgram::Activate() {
+::testing::AssertionResult OtherProgram::Activate() {
     DrainMessages();
     const bool front = BringToFront(m_window);
     DrainMessages();
-    return front;
+    if (front) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not in front: " << InputStateOf(m_window);
 }
 
 void OtherProgram::DrainMessages() {

@@ -3,6 +3,8 @@
 // hotkeys are pressed anywhere on the desktop, so the tests press them while this window,
 // not Keyrunner's, is in the foreground. And a hotkey that other program holds.
 
+#include <gtest/gtest.h>
+
 #include "platform/win32/WindowsApi.h"
 
 namespace e2e {
@@ -14,8 +16,9 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
-    // Brings the window to the front; false when the window system would not.
-    bool Activate();
+    // Brings the window to the front; fails with the input state when the window system
+    // would not.
+    ::testing::AssertionResult Activate();
 
 private:
     // Handles what the window's queue holds (the key presses it received).
