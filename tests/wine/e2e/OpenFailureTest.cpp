@@ -61,6 +61,9 @@ TEST_F(OpenFailureTest, AFileThatCannotBeOpenedIsNamedWhileTheOtherHotkeysKeepWo
         ASSERT_TRUE(box) << "no box for a file that cannot be opened";
         EXPECT_EQ(box->owner, keyrunner.window.handle());
         EXPECT_EQ(box->caption, "Keyrunner");
+        // The box comes to the front (the hotkey's program may take it); only then does the
+        // user go back to the other program.
+        ASSERT_TRUE(WaitUntilActive(box->window)) << InputStateOf(box->window);
 
         ASSERT_TRUE(other.Activate());
         PressKey(VK_F6, {VK_CONTROL});
