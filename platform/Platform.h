@@ -4,6 +4,7 @@
 // simulated desktop for the host tests. Everything else takes only the services it uses.
 // Method names avoid the Win32 names that <windows.h> turns into macros.
 
+#include "platform/AccessibleNames.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Controls.h"
 #include "platform/DisplayMetrics.h"
@@ -40,4 +41,5 @@ struct Platform {
     Painting& painting;
     Resources& resources;
     DisplayMetrics& metrics;
+    AccessibleNames& accessibleNames;
 };

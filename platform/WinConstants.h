@@ -40,6 +40,7 @@ constexpr unsigned kVkBack = 0x08;
 constexpr unsigned kVkTab = 0x09;
 constexpr unsigned kVkReturn = 0x0D;
 constexpr unsigned kVkEscape = 0x1B;
+constexpr unsigned kVkDelete = 0x2E;
 constexpr unsigned kVkF1 = 0x70;
 constexpr unsigned kVkF2 = 0x71;
 constexpr unsigned kVkF4 = 0x73;

@@ -1,5 +1,5 @@
 // Editing the bindings: the program choice, the key capture, Add, and Delete by a
-// double-click in the list.
+// double-click in the list or by the Delete key on the selected line.
 #include "catalogue/HotKeyCatalogue.h"
 #include "catalogue/KeyNames.h"
 #include "catalogue/ListLine.h"
@@ -18,6 +18,7 @@ void CHotKeyDlg::DoDataExchange(CDataExchange& exchange) {
 }
 
 bool CHotKeyDlg::PreTranslateMessage(const QueuedMessage& message) {
+    if (TakeDeleteKey(message)) return true;
     const bool keyPress = message.message == win::kWmKeyDown ||
                           (message.message == win::kWmSysKeyDown && message.wParam == win::kVkF10);
     if (keyPress && m_controls.FocusControlId(GetSafeHwnd()) == IDC_EDIT_HOTKEY) {
@@ -27,6 +28,18 @@ bool CHotKeyDlg::PreTranslateMessage(const QueuedMessage& message) {
         UpdateData(false);
     }
     return CDialog::PreTranslateMessage(message);
+}
+
+// Delete pressed in the list does what a double-click on the selected line does: the same
+// question, the same removal and save. With no line selected nothing happens, not even
+// the question.
+bool CHotKeyDlg::TakeDeleteKey(const QueuedMessage& message) {
+    if (message.message != win::kWmKeyDown || message.wParam != win::kVkDelete ||
+        m_controls.FocusControlId(GetSafeHwnd()) != IDC_LIST_KEYS)
+        return false;
+    // LB_ERR (no selection) is negative.
+    if (m_controls.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS) >= 0) OnListDblClk();
+    return true;
 }
 
 void CHotKeyDlg::OnSelectProgram() {

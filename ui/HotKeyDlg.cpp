@@ -42,6 +42,7 @@ CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)
       m_painting(app.platform().painting),
       m_resources(app.platform().resources),
       m_metrics(app.platform().metrics),
+      m_accessibleNames(app.platform().accessibleNames),
       m_hIcon(m_resources.LoadIconResource(IDR_MAINFRAME)),
       m_strKeySetPath(KeySetPathIn(m_process.CurrentDirectory())) {}
 
@@ -80,6 +81,7 @@ bool CHotKeyDlg::OnInitDialog() {
     LoadKeySet();
     if (!m_unregisteredReport.empty())
         m_windows.PostWindowMessage(GetSafeHwnd(), WM_REPORTUNREGISTERED, 0, 0);
+    NameControlsForScreenReaders();
     return true;
 }
 

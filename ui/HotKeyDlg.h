@@ -24,7 +24,8 @@ public:
     explicit CHotKeyDlg(CWinApp& app, CDialog* parent = nullptr);
     ~CHotKeyDlg() override;
 
-    // EntryEditing.cpp: the key box takes the function key pressed in it.
+    // EntryEditing.cpp: the key box takes the function key pressed in it, and Delete in
+    // the list deletes the selected line.
     bool PreTranslateMessage(const QueuedMessage& message) override;
 
     // KeySetLoadAndSave.cpp. The load keeps the text that names the bindings it could not
@@ -38,6 +39,9 @@ public:
 
     // TrayIcon.cpp: adds the notification-area icon; its result is not looked at.
     void AddTrayIcon();
+
+    // ScreenReaderNames.cpp: names the list and the two boxes for screen readers.
+    void NameControlsForScreenReaders();
 
 protected:
     // Handlers, bound by the message map.
@@ -92,6 +96,7 @@ private:
     Painting& m_painting;
     Resources& m_resources;
     DisplayMetrics& m_metrics;
+    AccessibleNames& m_accessibleNames;
 
 public:
     IconHandle m_hIcon;
@@ -110,6 +115,8 @@ private:
     ShownText m_unregisteredReport;   // of the load, until it is shown
     HeldHotKeys m_heldHotKeys;
     TrayIconRecord TrayIconAt(unsigned dpi);
+    // EntryEditing.cpp: Delete pressed in the list; true when the message was that key.
+    bool TakeDeleteKey(const QueuedMessage& message);
 
     static const MessageMapEntry<CHotKeyDlg> kMessageMap[];
 };

@@ -345,6 +345,11 @@ void SimPlatform::SetControlText(WindowHandle dialog, int controlId, const std::
     Control(dialog, controlId).text = text;
 }
 
+void SimPlatform::SetAccessibleName(WindowHandle dialog, int controlId,
+                                    const AccessibleText& text) {
+    Control(dialog, controlId).accessible = text;
+}
+
 int SimPlatform::ListBoxAddString(WindowHandle dialog, int controlId, const ShownText& line) {
     SimControl& list = Control(dialog, controlId);
     list.items.push_back(line.Bytes());

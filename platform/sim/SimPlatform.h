@@ -42,6 +42,8 @@ struct SimControl {
     int selection = win::kLbErr;      // none
     bool redraw = true;               // WM_SETREDRAW
     int linesDrawnOneByOne = 0;       // lines added while redraw was on
+    // What a screen reader is told, when the program names the control.
+    std::optional<AccessibleText> accessible;
 };
 
 // Tab order and default push button of a dialog template, as its resource script gives them.
@@ -103,7 +105,8 @@ class SimPlatform : public AnsiCodePage,
                     public FileDialogs,
                     public Painting,
                     public Resources,
-                    public DisplayMetrics {
+                    public DisplayMetrics,
+                    public AccessibleNames {
 public:
     // The system's ANSI code page is 936 unless another is given (950, 1252, 65001).
     explicit SimPlatform(SimDesktop& desktop,
@@ -191,7 +194,7 @@ public:
     // All of them, as start-up takes them.
     operator Platform() {
         return {*this, *this, *this, *this, *this, *this, *this, *this, *this,
-                *this, *this, *this, *this, *this, *this, *this, *this};
+                *this, *this, *this, *this, *this, *this, *this, *this, *this};
     }
 
     // AnsiCodePage
@@ -280,6 +283,8 @@ public:
     int SystemMetric(int index) override;
     unsigned WindowDpi(WindowHandle window) override { return Window(window).dpi; }
     int SystemMetricForDpi(int index, unsigned dpi) override;
+    // AccessibleNames
+    void SetAccessibleName(WindowHandle dialog, int controlId, const AccessibleText& text) override;
 
     static constexpr unsigned kTaskbarCreated = 0xC0DE;
     static constexpr unsigned kShowRunningCopy = 0xC0DF;

@@ -20,7 +20,8 @@ Win32Services::Win32Services()
       m_fileDialogs(MakeWin32FileDialogs(m_codePage->LeadByteTable())),
       m_painting(MakeWin32Painting()),
       m_resources(MakeWin32Resources(*m_texts)),
-      m_metrics(MakeWin32DisplayMetrics()) {}
+      m_metrics(MakeWin32DisplayMetrics()),
+      m_accessibleNames(MakeWin32AccessibleNames(*m_texts)) {}
 
 Win32Services::~Win32Services() = default;
 
@@ -28,4 +29,4 @@ Win32Platform::Win32Platform()
     : Platform{*m_codePage, *m_files,    *m_hotKeys,      *m_keyState,  *m_shell,
                *m_tray,     *m_oneCopy,  *m_process,      *m_registry,  *m_messageBoxes,
                *m_modalRuns, *m_controls, *m_windows,     *m_fileDialogs, *m_painting,
-               *m_resources, *m_metrics} {}
+               *m_resources, *m_metrics, *m_accessibleNames} {}

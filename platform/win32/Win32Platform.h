@@ -33,6 +33,7 @@ std::unique_ptr<FileDialogs> MakeWin32FileDialogs(const LeadBytes& lead);
 std::unique_ptr<Painting> MakeWin32Painting();
 std::unique_ptr<Resources> MakeWin32Resources(const TextCodePages& texts);
 std::unique_ptr<DisplayMetrics> MakeWin32DisplayMetrics();
+std::unique_ptr<AccessibleNames> MakeWin32AccessibleNames(const TextCodePages& texts);
 
 // The real services, owned in the order they are made: the code page first, which the
 // process (for its title) and the file dialog (for its lead bytes) read, then the code pages
@@ -59,6 +60,7 @@ struct Win32Services {
     std::unique_ptr<Painting> m_painting;
     std::unique_ptr<Resources> m_resources;
     std::unique_ptr<DisplayMetrics> m_metrics;
+    std::unique_ptr<AccessibleNames> m_accessibleNames;
 };
 
 // Every real service, as start-up takes them. Made once per process; the one copy's claim

@@ -34,6 +34,7 @@ static_assert(win::kVkBack == VK_BACK);
 static_assert(win::kVkTab == VK_TAB);
 static_assert(win::kVkReturn == VK_RETURN);
 static_assert(win::kVkEscape == VK_ESCAPE);
+static_assert(win::kVkDelete == VK_DELETE);
 static_assert(win::kVkF1 == VK_F1);
 static_assert(win::kVkF2 == VK_F2);
 static_assert(win::kVkF4 == VK_F4);
