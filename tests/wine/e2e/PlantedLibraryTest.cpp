@@ -1,8 +1,8 @@
 // A portable program often lies in Downloads, where a web page can drop a DLL beside it.
 // Keyrunner loads none: a copy of it lies in a folder with a planted library under every
 // name that the loader trace shows its process asking for by name while it goes through
-// everything it does (start, about box, open-file dialog, Add, a hotkey opening its file,
-// Save, the logon entry, end):
+// everything it does (start, a screen reader's question, about box, open-file dialog, Add,
+// a hotkey opening its file, Save, the logon entry, end):
 //   WINEDEBUG=+loaddll wine keyrunner_e2e_tests.exe --gtest_filter='PlantedLibraryTest.*'
 // with kLibraryNames emptied, then the base names of the "Loaded" lines of Keyrunner's
 // process. A planted library leaves "<name>.loaded" when a loader takes it, and the
@@ -20,6 +20,7 @@
 #include "Registry.h"
 #include "TestPrograms.h"
 #include "UserActions.h"
+#include "tests/wine/support/AccessibleObject.h"
 #include "tests/wine/support/UserInput.h"
 #include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
@@ -30,9 +31,10 @@ namespace {
 const char* const kLibraryNames[] = {
     "advapi32.dll", "combase.dll",  "comctl32.dll",  "comdlg32.dll", "compstui.dll",
     "gdi32.dll",    "imm32.dll",    "kernel32.dll",  "kernelbase.dll", "msimg32.dll",
-    "msvcrt.dll",   "ole32.dll",    "rpcrt4.dll",    "sechost.dll",  "shcore.dll",
-    "shell32.dll",  "shlwapi.dll",  "ucrtbase.dll",  "user32.dll",   "uxtheme.dll",
-    "version.dll",  "win32u.dll",   "winex11.drv",   "winspool.drv", "zlib1.dll",
+    "msvcrt.dll",   "ole32.dll",    "oleacc.dll",    "oleaut32.dll", "rpcrt4.dll",
+    "sechost.dll",  "shcore.dll",   "shell32.dll",   "shlwapi.dll",  "ucrtbase.dll",
+    "user32.dll",   "uxtheme.dll",  "version.dll",   "win32u.dll",   "winex11.drv",
+    "winspool.drv", "zlib1.dll",
 };
 
 std::string Lower(std::string text) {
@@ -119,6 +121,14 @@ TEST_F(PlantedLibraryTest, NoLibraryBesideTheProgramIsLoadedInAnythingItDoes) {
     const DWORD id = keyrunner.process.id();
     ASSERT_FALSE(ModulesOf(id).empty()) << "the modules of the process cannot be listed";
     ExpectNothingPlantedLoaded(id, "the start");
+
+    {
+        ComApartment com;
+        const AccessibleObject keyBox = AccessibleObject::FromWindow(keyrunner.window.Control(IDC_EDIT_HOTKEY));
+        ASSERT_TRUE(keyBox) << "no accessible object of the key box";
+        EXPECT_EQ(keyBox.Name(), std::string("组合键"));
+    }
+    ExpectNothingPlantedLoaded(id, "a screen reader's question, which loads the accessibility library");
 
     keyrunner.window.SystemCommand(IDM_ABOUTBOX);
     const HWND about = WaitForTopLevelWindow(id, [](HWND window) {
