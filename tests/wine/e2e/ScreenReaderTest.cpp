@@ -20,7 +20,7 @@ protected:
     ComApartment m_com;
 };
 
-TEST_F(ScreenReaderTest, EveryControlHasTheNameAndDescriptionOfTheTable) {
+TEST_F(ScreenReaderTest, EveryControlHasTheNameAndDescriptionOfTheTableOnAnyCodePage) {
     ASSERT_TRUE(m_com.entered());
     RunningKeyrunner& keyrunner = StartKeyrunner();
     ASSERT_TRUE(keyrunner.window) << "no main window";
