@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr const char* kQuestion = "确定删除吗?";
-constexpr const char* kSaved = "热键保存成功，下次启动将自动注册保存的热键！";
-
 class DeleteKey : public DialogTest {
 protected:
     void SetUp() override {
@@ -31,7 +28,7 @@ protected:
 TEST_F(DeleteKey, OnASelectedLineAsksAndOnYesDeletesThatLineAndSaves) {
     sim.Answer(win::kIdYes);
     const std::size_t before = sim.messageBoxes.size();
-    EXPECT_EQ(PressDelete(IDC_LIST_KEYS, 1), (std::vector<std::string>{kQuestion, kSaved}));
+    EXPECT_EQ(PressDelete(IDC_LIST_KEYS, 1), (std::vector<std::string>{kDeleteQuestion, kSaved}));
     const SimMessageBox& question = sim.messageBoxes[before];
     EXPECT_EQ(question.caption, std::optional<std::string>("请确认！"));
     EXPECT_EQ(question.type, win::kMbIconQuestion | win::kMbYesNo);
@@ -54,7 +51,7 @@ TEST_F(DeleteKey, ChangesNothingWhenRefusedWithoutASelectionOrOutsideTheList) {
         std::optional<int> answer;   // none: no question may be asked
         std::vector<std::string> boxes;
     } cases[] = {
-        {"answered No", IDC_LIST_KEYS, 0, win::kIdNo, {kQuestion}},
+        {"answered No", IDC_LIST_KEYS, 0, win::kIdNo, {kDeleteQuestion}},
         {"no line selected", IDC_LIST_KEYS, win::kLbErr, std::nullopt, {}},
         {"in the key box", IDC_EDIT_HOTKEY, 0, std::nullopt, {}},
         {"in the path box", IDC_EDIT_PATH, 0, std::nullopt, {}},

@@ -15,6 +15,12 @@
 #include "ui/resource.h"
 
 inline constexpr const char16_t* kKeySetFile = u"C:\\Tools\\KeySet.ini";
+inline constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The boxes that a deletion and a save show.
+inline constexpr const char* kDeleteQuestion = "确定删除吗?";
+inline constexpr const char* kSaved = "热键保存成功，下次启动将自动注册保存的热键！";
+inline constexpr const char* kSaveFailed = "热键保存失败，请检查KeySet.ini是否可写！";
 
 class DialogTest : public ::testing::Test {
 protected:

@@ -9,8 +9,6 @@ constexpr const char* kNoProgram = "请选择快捷键需要启动的程序！";
 constexpr const char* kNoKey = "请输入启动程序的快捷键！";
 constexpr const char* kRefused = "对不起，热键设置错误，可能重复了，请重新设置！";
 constexpr const char* kAdded = "热键设置成功！";
-constexpr const char* kSaved = "热键保存成功，下次启动将自动注册保存的热键！";
-constexpr const char* kSaveFailed = "热键保存失败，请检查KeySet.ini是否可写！";
 
 using EntryEditing = DialogTest;
 
@@ -228,7 +226,7 @@ TEST_F(EntryEditing, DeleteRemovesTheSelectedPositionAndSaves) {
     sim.Answer(win::kIdYes);
     const std::size_t before = sim.messageBoxes.size();
     DoubleClickLine(2);
-    EXPECT_EQ(BoxTextsSince(before), (std::vector<std::string>{"确定删除吗?", kSaved}));
+    EXPECT_EQ(BoxTextsSince(before), (std::vector<std::string>{kDeleteQuestion, kSaved}));
     const SimMessageBox& question = sim.messageBoxes[before];
     EXPECT_EQ(question.caption, std::optional<std::string>("请确认！"));
     EXPECT_EQ(question.type, win::kMbIconQuestion | win::kMbYesNo);

@@ -10,8 +10,6 @@ namespace {
 
 using KeySetPlace = DialogTest;
 
-constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-
 const std::string kOneF5Binding =
     "[Count]\r\nKeySetCount=1\r\n[VK]\r\nVK_0=F5\r\n[HotKey]\r\nF5=1000\r\n"
     "[KeyName]\r\nF5=C:\\a.exe\r\n[KeyDesc]\r\nF5=文件：a.exe   热键：F5\r\n";
@@ -54,7 +52,7 @@ TEST_F(KeySetPlace, EverySaveWritesTheFileLoadedAtStart) {
         EXPECT_EQ(desktop.files[kKeySetFile].rfind(
                       deletion ? ";kept\r\n[Count]\r\nKeySetCount=0\r\n" : ";kept\r\n[Count]\r\nKeySetCount=2\r\n", 0),
                   0u);
-        EXPECT_EQ(sim.messageBoxes.back().text, "热键保存成功，下次启动将自动注册保存的热键！");
+        EXPECT_EQ(sim.messageBoxes.back().text, kSaved);
         sim.DestroyWindowNow(window);
         dlg.reset();
     }

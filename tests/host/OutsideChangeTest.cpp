@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kSaved = "热键保存成功，下次启动将自动注册保存的热键！";
-constexpr const char* kSaveFailed = "热键保存失败，请检查KeySet.ini是否可写！";
 constexpr const char* kKeptOutsideChange =
     "KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。";
 const std::u16string kBackup = std::u16string(kKeySetFile) + u".bak";
@@ -38,7 +36,7 @@ protected:
         sim.Answer(win::kIdYes);
         DoubleClickLine(static_cast<int>(ListLines().size()) - 1);
         std::vector<std::string> boxes = BoxTextsSince(before);
-        EXPECT_EQ(boxes.front(), "确定删除吗?");
+        EXPECT_EQ(boxes.front(), kDeleteQuestion);
         boxes.erase(boxes.begin());
         return boxes;
     }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kAdded = "恭喜你,添加成功";
 constexpr const char* kRefused = "添加失败，可能是权限问题！";
 
