@@ -18,6 +18,14 @@ const std::string kThreeBindings =
     "[KeyName]\r\nF2=C:\\a.exe\r\nF3=C:\\b.exe\r\nF4=C:\\c.exe\r\n"
     "[KeyDesc]\r\nF2=文件：a.exe   热键：F2\r\nF3=文件：b.exe   热键：F3\r\nF4=文件：c.exe   热键：F4\r\n";
 
+// kThreeBindings with a binding of F5 added by hand.
+const std::string kFourBindings =
+    "[Count]\r\nKeySetCount=4\r\n[VK]\r\nVK_0=F2\r\nVK_1=F3\r\nVK_2=F4\r\nVK_3=F5\r\n"
+    "[HotKey]\r\nF2=1000\r\nF3=1001\r\nF4=1002\r\nF5=1003\r\n"
+    "[KeyName]\r\nF2=C:\\a.exe\r\nF3=C:\\b.exe\r\nF4=C:\\c.exe\r\nF5=C:\\d.exe\r\n"
+    "[KeyDesc]\r\nF2=文件：a.exe   热键：F2\r\nF3=文件：b.exe   热键：F3\r\nF4=文件：c.exe   热键：F4\r\n"
+    "F5=文件：d.exe   热键：F5\r\n";
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);
     return text;
@@ -47,12 +55,7 @@ TEST_F(OutsideChange, AHandEditIsKeptInTheBackupByteForByteAndTheUserIsTold) {
         const char* edit;
         std::string file;
     } edits[] = {
-        {"a fourth binding added",
-         Replaced(Replaced(Replaced(Replaced(Replaced(kThreeBindings, "KeySetCount=3", "KeySetCount=4"),
-                                             "VK_2=F4\r\n", "VK_2=F4\r\nVK_3=F5\r\n"),
-                                    "F4=1002\r\n", "F4=1002\r\nF5=1003\r\n"),
-                           "F4=C:\\c.exe\r\n", "F4=C:\\c.exe\r\nF5=C:\\d.exe\r\n"),
-                  "热键：F4\r\n", "热键：F4\r\nF5=文件：d.exe   热键：F5\r\n")},
+        {"a fourth binding added", kFourBindings},
         {"a path edited", Replaced(kThreeBindings, "F3=C:\\b.exe", "F3=D:\\其他\\b.exe")},
         {"lines a save does not write", ";手工\r\n" + kThreeBindings + "[Mine]\r\nx=1\r\n"},
     };
@@ -72,10 +75,8 @@ TEST_F(OutsideChange, AHandEditIsKeptInTheBackupByteForByteAndTheUserIsTold) {
             EXPECT_EQ(sim.messageBoxes.back().type, win::kMbOk | win::kMbIconExclamation);
             EXPECT_EQ(desktop.files[kBackup], e.file) << "the older copy is replaced";
             // What is saved is the list in memory, into the file as found: no merge.
-            const std::vector<HotKeyItem> saved = [&] {
-                KnownKeySet seen;
-                return ReadKeySetFile(sim, sim, kKeySetFile, seen);
-            }();
+            KnownKeySet seen;
+            const std::vector<HotKeyItem> saved = ReadKeySetFile(sim, sim, kKeySetFile, seen);
             ASSERT_EQ(saved.size(), byDeletion ? 2u : 3u);
             EXPECT_EQ(saved[1].strKeyName, "C:\\b.exe");
 
