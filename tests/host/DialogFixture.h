@@ -37,6 +37,13 @@ protected:
         app.m_pMainWnd = dlg.get();
         window = sim.OpenDialog(*dlg, IDD_HOTKEY_DIALOG);
     }
+    // Ends the run as the program's exit does: the window, the dialog and the list are gone,
+    // so that the next Open() is the next start.
+    void Close() {
+        sim.DestroyWindowNow(window);
+        dlg.reset();
+        g_hotKeyList.RemoveAll();
+    }
 
     std::vector<std::string>& ListLines() { return sim.Control(window, IDC_LIST_KEYS).items; }
     std::string PathBox() { return sim.Control(window, IDC_EDIT_PATH).text; }

@@ -324,8 +324,7 @@ TEST_F(EntryEditing, ASaveCutShortLeavesTheOldFileAndTheNextSaveTakesOverWhatItL
     ASSERT_TRUE(desktop.files.count(leftover)) << "the cut-short save left its file beside";
 
     // The next start loads the old file and saves over what the cut-short save left.
-    sim.DestroyWindowNow(window);
-    g_hotKeyList.RemoveAll();
+    Close();
     Open();
     EXPECT_TRUE(g_hotKeyList.IsEmpty());
     AddBinding("C:\\Tools\\b.exe", 0x72);

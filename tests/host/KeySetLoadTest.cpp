@@ -100,8 +100,7 @@ TEST_F(KeySetLoad, AHandEditedFileGetsTheNewBindingAfterTheLastKeyLineOfEachSect
               "; old: F5=C:\\old.exe\r\n"
               "[KeyDesc]\r\nF5=文件：a.exe   热键：F5\r\nF8=文件：b.exe   热键：F8\r\n");
 
-    sim.DestroyWindowNow(window);   // the next start
-    g_hotKeyList.RemoveAll();
+    Close();   // the next start
     Open();
     ASSERT_EQ(g_hotKeyList.GetCount(), 2u);
     EXPECT_EQ(g_hotKeyList.GetAt(1).strKeyName, "C:\\b.exe");
@@ -229,8 +228,7 @@ TEST_F(KeySetLoad, LongPathsSavedAndLoadedOpenExactlyTheFileThatWasSaved) {
         AddBinding(path, 0x74);
         sim.Click(window, IDC_BTN_SAVE);
 
-        sim.DestroyWindowNow(window);   // the next start
-        g_hotKeyList.RemoveAll();
+        Close();   // the next start
         Open();
         sim.opened.clear();
         ASSERT_TRUE(desktop.PressHotKey(win::kModControl, 0x74));

@@ -30,7 +30,6 @@ TEST_F(KeySetPlace, AProgramChosenInAnotherFolderLeavesTheCurrentDirectory) {
 TEST_F(KeySetPlace, EverySaveWritesTheFileLoadedAtStart) {
     for (const bool deletion : {false, true}) {
         SCOPED_TRACE(deletion ? "a deletion" : "保存");
-        g_hotKeyList.RemoveAll();
         desktop.files.clear();
         desktop.files[kKeySetFile] = ";kept\r\n" + kOneF5Binding;
         sim.currentDirectory = u"C:\\Tools";
@@ -53,8 +52,7 @@ TEST_F(KeySetPlace, EverySaveWritesTheFileLoadedAtStart) {
                       deletion ? ";kept\r\n[Count]\r\nKeySetCount=0\r\n" : ";kept\r\n[Count]\r\nKeySetCount=2\r\n", 0),
                   0u);
         EXPECT_EQ(sim.messageBoxes.back().text, kSaved);
-        sim.DestroyWindowNow(window);
-        dlg.reset();
+        Close();
     }
 }
 
@@ -84,7 +82,6 @@ TEST_F(KeySetPlace, StartedByTheLogonEntryTheRecordedDirectoryKeepsTheKeySet) {
 TEST_F(KeySetPlace, AFolderNamedInAnyScriptHoldsTheKeySet) {
     for (const std::u16string folder : {u"D:\\한글", u"D:\\emoji😀"}) {
         SCOPED_TRACE(testing::PrintToString(folder));
-        g_hotKeyList.RemoveAll();
         desktop.files.clear();
         desktop.machineRegistry = {};
         desktop.directories.insert(folder);
@@ -101,8 +98,7 @@ TEST_F(KeySetPlace, AFolderNamedInAnyScriptHoldsTheKeySet) {
         sim.Click(window, IDC_BTN_AUTORUN);
         EXPECT_EQ(desktop.machineRegistry.keys[kRunKey]["Keyrunner"].data,
                   u"\"" + folder + u"\\Keyrunner.exe\" \"" + folder + u"\"" + std::u16string(1, u'\0'));
-        sim.DestroyWindowNow(window);
-        dlg.reset();
+        Close();
     }
 }
 

@@ -62,7 +62,6 @@ TEST_F(OutsideChange, AHandEditIsKeptInTheBackupByteForByteAndTheUserIsTold) {
     for (const bool byDeletion : {false, true}) {
         for (const auto& e : edits) {
             SCOPED_TRACE(std::string(e.edit) + (byDeletion ? ", then a deletion" : ", then 保存"));
-            g_hotKeyList.RemoveAll();
             desktop.files.clear();
             desktop.files[kKeySetFile] = kThreeBindings;
             desktop.files[kBackup] = "an older copy";
@@ -84,8 +83,7 @@ TEST_F(OutsideChange, AHandEditIsKeptInTheBackupByteForByteAndTheUserIsTold) {
             desktop.files.erase(kBackup);
             EXPECT_EQ(Save(false), std::vector<std::string>{kSaved});
             EXPECT_FALSE(desktop.files.count(kBackup));
-            sim.DestroyWindowNow(window);
-            dlg.reset();
+            Close();
         }
     }
 }
@@ -97,15 +95,13 @@ TEST_F(OutsideChange, WithoutAChangeOutsideThereIsNoCopyAndNoExtraBox) {
     } starts[] = {{"a key set at start", true}, {"no key set at start", false}};
     for (const auto& start : starts) {
         SCOPED_TRACE(start.start);
-        g_hotKeyList.RemoveAll();
         desktop.files.clear();
         if (start.fileAtStart) desktop.files[kKeySetFile] = kThreeBindings;
         Open();
         AddBinding("C:\\e.exe", 0x77);
         for (int save = 0; save < 3; ++save) EXPECT_EQ(Save(save == 2), std::vector<std::string>{kSaved});
         EXPECT_FALSE(desktop.files.count(kBackup));
-        sim.DestroyWindowNow(window);
-        dlg.reset();
+        Close();
     }
 }
 
@@ -144,7 +140,6 @@ TEST_F(OutsideChange, AFileThatAppearedOrCouldNotBeReadIsKeptAndOneThatWentIsNot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        g_hotKeyList.RemoveAll();
         desktop.files.clear();
         desktop.unreadableFiles.clear();
         if (c.fileAtStart) desktop.files[kKeySetFile] = kThreeBindings;
@@ -163,8 +158,7 @@ TEST_F(OutsideChange, AFileThatAppearedOrCouldNotBeReadIsKeptAndOneThatWentIsNot
             EXPECT_EQ(desktop.files[kBackup], kThreeBindings);
         }
         EXPECT_TRUE(desktop.files.count(kKeySetFile));
-        sim.DestroyWindowNow(window);
-        dlg.reset();
+        Close();
     }
 }
 
