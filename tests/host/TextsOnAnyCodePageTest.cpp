@@ -22,14 +22,15 @@ protected:
     const std::string& Name() const { return GetParam().name; }
     const std::u16string& ShownName() const { return GetParam().shownName; }
 
-    // The texts and captions of the boxes shown since `before`, as the window system shows them.
-    std::vector<std::pair<std::u16string, std::u16string>> ShownBoxesSince(std::size_t before) {
-        std::vector<std::pair<std::u16string, std::u16string>> boxes;
+    using Boxes = std::vector<std::pair<std::u16string, std::u16string>>;   // text, caption
+
+    // The boxes shown since `before`, as the window system shows them.
+    Boxes ShownBoxesSince(std::size_t before) {
+        Boxes boxes;
         for (std::size_t i = before; i < sim.messageBoxes.size(); ++i)
             boxes.emplace_back(sim.messageBoxes[i].shownText, sim.messageBoxes[i].shownCaption);
         return boxes;
     }
-    using Boxes = std::vector<std::pair<std::u16string, std::u16string>>;
 };
 
 TEST_P(TextsOnAnyCodePage, TheAboutItemOfTheSystemMenu) {
