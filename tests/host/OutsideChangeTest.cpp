@@ -44,8 +44,9 @@ protected:
         sim.Answer(win::kIdYes);
         DoubleClickLine(static_cast<int>(ListLines().size()) - 1);
         std::vector<std::string> boxes = BoxTextsSince(before);
-        EXPECT_EQ(boxes.front(), kDeleteQuestion);
-        boxes.erase(boxes.begin());
+        // With no box at all this fails rather than reading past the end.
+        EXPECT_EQ(boxes.empty() ? std::string() : boxes.front(), kDeleteQuestion);
+        if (!boxes.empty()) boxes.erase(boxes.begin());
         return boxes;
     }
 };
