@@ -24,19 +24,21 @@ void RestrictLibrarySearchToSystem() {
     // Windows 7 without update KB2533623 has no such call: its search stays as it was, and
     // the libraries the program loads itself still come by their full paths.
     using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
-    const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
-    const auto restrict = reinterpret_cast<SetDefaultDllDirectoriesCall>(reinterpret_cast<LibraryFunction>(
-        kernel32 ? GetProcAddress(kernel32, "SetDefaultDllDirectories") : nullptr));
+    const auto restrict = reinterpret_cast<SetDefaultDllDirectoriesCall>(
+        FunctionOf(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories"));
     if (restrict) restrict(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // What the loader reads needs no reference, but the linker must not drop it.
     static_cast<void>(*static_cast<const volatile DWORD*>(&_load_config_used.Size));
 }
 
-LibraryFunction SystemLibraryFunction(const wchar_t* library, const char* function) {
+HMODULE SystemLibrary(const wchar_t* library) {
     wchar_t folder[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return nullptr;
     const std::wstring path = std::wstring(folder, length) + L"\\" + library;
-    const HMODULE module = LoadLibraryW(path.c_str());
+    return LoadLibraryW(path.c_str());
+}
+
+LibraryFunction FunctionOf(HMODULE module, const char* function) {
     return module ? reinterpret_cast<LibraryFunction>(GetProcAddress(module, function)) : nullptr;
 }

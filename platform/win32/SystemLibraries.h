@@ -5,8 +5,16 @@
 
 #include "platform/win32/WindowsApi.h"
 
-using LibraryFunction = void (*)();   // as loaded, before the cast to its own type
+// A function as loaded, before the cast to its own type: void (*)() is the one function
+// type that casts to any other without a warning.
+using LibraryFunction = void (*)();
 
-// A function of a library of the system folder, the library loaded by its full path;
-// null when either is missing. The library stays loaded: callers keep the function.
-LibraryFunction SystemLibraryFunction(const wchar_t* library, const char* function);
+// A library of the system folder, loaded by its full path; null when it is missing. It
+// stays loaded: callers keep its functions.
+HMODULE SystemLibrary(const wchar_t* library);
+// A function of a loaded library; null when the module is null or has no such function.
+LibraryFunction FunctionOf(HMODULE module, const char* function);
+// Both in one, for a library of which one function is used.
+inline LibraryFunction SystemLibraryFunction(const wchar_t* library, const char* function) {
+    return FunctionOf(SystemLibrary(library), function);
+}

@@ -101,11 +101,12 @@ const AccessibilityCalls* Win32AccessibleNames::LoadedCalls() {
     if (m_loadTried) return m_calls.get();
     m_loadTried = true;
     auto calls = std::make_unique<AccessibilityCalls>();
+    const HMODULE oleacc = SystemLibrary(L"oleacc.dll");
     calls->createStdAccessibleObject =
         reinterpret_cast<decltype(AccessibilityCalls::createStdAccessibleObject)>(
-            SystemLibraryFunction(L"oleacc.dll", "CreateStdAccessibleObject"));
+            FunctionOf(oleacc, "CreateStdAccessibleObject"));
     calls->lresultFromObject = reinterpret_cast<decltype(AccessibilityCalls::lresultFromObject)>(
-        SystemLibraryFunction(L"oleacc.dll", "LresultFromObject"));
+        FunctionOf(oleacc, "LresultFromObject"));
     calls->coInitializeEx = reinterpret_cast<decltype(AccessibilityCalls::coInitializeEx)>(
         SystemLibraryFunction(L"ole32.dll", "CoInitializeEx"));
     calls->sysAllocString = reinterpret_cast<SysAllocStringCall>(

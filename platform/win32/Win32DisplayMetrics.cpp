@@ -2,12 +2,11 @@
 // (1607) added are looked up once, so that the program still starts on Windows 7 and 8.
 // Without them a program is at most system-aware, and the system's one DPI and metrics
 // are the answers.
+#include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace {
-
-using AnyCall = void (*)();   // the address GetProcAddress gives, cast when called
 
 class Win32DisplayMetrics final : public DisplayMetrics {
 public:
@@ -19,31 +18,24 @@ public:
     int SystemMetricForDpi(int index, unsigned dpi) override;
 
 private:
-    AnyCall m_getDpiForWindow = nullptr;
-    AnyCall m_getSystemMetricsForDpi = nullptr;
+    LibraryFunction m_getDpiForWindow = nullptr;
+    LibraryFunction m_getSystemMetricsForDpi = nullptr;
 };
 
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiCall = int(WINAPI*)(int, UINT);
 
-// Through void (*)(), the one function type that casts to any other without a warning.
-AnyCall Lookup(HMODULE module, const char* name) {
-    return reinterpret_cast<AnyCall>(GetProcAddress(module, name));
-}
-
 }  // namespace
 
 Win32DisplayMetrics::Win32DisplayMetrics() {
     const HMODULE user32 = GetModuleHandleA("user32.dll");
-    if (!user32) return;
-    m_getDpiForWindow = Lookup(user32, "GetDpiForWindow");
-    m_getSystemMetricsForDpi = Lookup(user32, "GetSystemMetricsForDpi");
+    m_getDpiForWindow = FunctionOf(user32, "GetDpiForWindow");
+    m_getSystemMetricsForDpi = FunctionOf(user32, "GetSystemMetricsForDpi");
 }
 
 unsigned Win32DisplayMetrics::WindowDpi(WindowHandle window) {
     if (m_getDpiForWindow) {
-        const UINT dpi = reinterpret_cast<GetDpiForWindowCall>(m_getDpiForWindow)(
-            reinterpret_cast<HWND>(window));
+        const UINT dpi = reinterpret_cast<GetDpiForWindowCall>(m_getDpiForWindow)(Hwnd(window));
         if (dpi != 0) return dpi;   // 0: not a window
     }
     const HDC screen = GetDC(nullptr);
