@@ -45,15 +45,14 @@ private:
 
 constexpr const wchar_t* kNamedControlProperty = L"Keyrunner.NamedControl";
 
-// What a named control carries, from its naming until its destruction. The controls are
-// Unicode windows, and the subclass keeps them so: an ANSI procedure in between would
-// carry their texts through the system's code page.
+// What a named control carries, from its naming until its destruction: its texts as the
+// program gave them, turned into UTF-16 when a client asks. The controls are Unicode
+// windows, and the subclass keeps them so: an ANSI procedure in between would carry their
+// texts through the system's code page.
 struct NamedControl {
     Win32AccessibleNames* names;   // the platform's: it outlives every window
     WNDPROC previous;
-    std::u16string name;
-    std::u16string description;
-    std::optional<int> descriptionFromControl;
+    AccessibleText text;
 };
 
 NamedControl* NamedControlOf(HWND control) {
@@ -81,13 +80,10 @@ void Win32AccessibleNames::SetAccessibleName(WindowHandle dialog, int controlId,
     const HWND control = GetDlgItem(Hwnd(dialog), controlId);
     if (!control) return;
     if (NamedControl* named = NamedControlOf(control)) {
-        named->name = m_texts.Shown(text.name);
-        named->description = m_texts.Shown(text.description);
-        named->descriptionFromControl = text.descriptionFromControl;
+        named->text = text;
         return;
     }
-    auto* named = new NamedControl{this, nullptr, m_texts.Shown(text.name),
-                                   m_texts.Shown(text.description), text.descriptionFromControl};
+    auto* named = new NamedControl{this, nullptr, text};
     if (SetPropW(control, kNamedControlProperty, named)) {
         named->previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NamedControlProcedure)));
@@ -141,13 +137,12 @@ LRESULT Win32AccessibleNames::AnswerClientRequest(HWND control, WPARAM flags,
                                                 reinterpret_cast<void**>(&standard))) ||
         !standard)
         return 0;
-    const HWND describing = named.descriptionFromControl
-                                ? GetDlgItem(GetParent(control), *named.descriptionFromControl)
-                                : nullptr;
-    IAccessible* accessible =
-        NewNamedAccessible(standard, named.name,
-                           describing ? ShownTextOf(describing) : named.description,
-                           calls->sysAllocString);
+    const std::optional<int> describingId = named.text.descriptionFromControl;
+    const HWND describing = describingId ? GetDlgItem(GetParent(control), *describingId) : nullptr;
+    IAccessible* accessible = NewNamedAccessible(
+        standard, m_texts.Shown(named.text.name),
+        describing ? ShownTextOf(describing) : m_texts.Shown(named.text.description),
+        calls->sysAllocString);
     const LRESULT answer = calls->lresultFromObject(IID_IAccessible, flags, accessible);
     accessible->Release();   // the answer holds its own reference until the client takes it
     // A failure is a negative HRESULT; the control's own answer is better than none.
