@@ -2,19 +2,21 @@
 
 #include <string>
 
+#include "platform/win32/WideChars.h"
+
 static_assert(NOTIFYICONDATAW_V1_SIZE == 152, "the shell takes the first form of the record");
 
 ShellNotifyRecord::ShellNotifyRecord(const TrayIconRecord& record,
                                      const AnsiCodePage& programCodePage)
-    : m_data(Removal(reinterpret_cast<HWND>(record.window), record.id)) {
+    : m_data(Removal(Hwnd(record.window), record.id)) {
     m_data.uFlags = record.flags;
     m_data.uCallbackMessage = record.callbackMessage;
-    m_data.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+    m_data.hIcon = static_cast<HICON>(LoadImageW(ExecutableInstance(),
                                                  MAKEINTRESOURCEW(record.iconResource), IMAGE_ICON,
                                                  record.iconWidth, record.iconHeight,
                                                  LR_DEFAULTCOLOR));
     const std::u16string tip = programCodePage.Utf16FromAnsi(record.tip);
-    lstrcpynW(m_data.szTip, reinterpret_cast<const wchar_t*>(tip.c_str()), 64);
+    lstrcpynW(m_data.szTip, WideChars(tip), 64);
 }
 
 ShellNotifyRecord::~ShellNotifyRecord() {

@@ -103,7 +103,7 @@ void PumpUntilEnded(const ActiveRun& run) {
 }  // namespace
 
 int Win32ModalRuns::RunModal(DialogClient& dialog, int templateId, WindowHandle ownerHandle) {
-    const HWND owner = reinterpret_cast<HWND>(ownerHandle);
+    const HWND owner = Hwnd(ownerHandle);
     const bool enableOwnerAfter = owner && IsWindowEnabled(owner);
     if (enableOwnerAfter) EnableWindow(owner, FALSE);
 
@@ -111,7 +111,7 @@ int Win32ModalRuns::RunModal(DialogClient& dialog, int templateId, WindowHandle 
     m_innermost = &run;
     // A Unicode dialog: its controls take the template's texts as they are, UTF-16, where an
     // ANSI one turns them into the system's code page ("?" for Chinese on most systems).
-    const HWND window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId),
+    const HWND window = CreateDialogParamW(ExecutableInstance(), MAKEINTRESOURCEW(templateId),
                                            owner, DialogProcedure, reinterpret_cast<LPARAM>(&run));
     if (window) {
         // A template without WS_VISIBLE (the about box) is shown once at the start.

@@ -51,7 +51,7 @@ bool Win32OneCopy::ClaimOneCopyPerSession() {
 }
 
 void Win32OneCopy::RestoreToFront(WindowHandle window) {
-    const HWND hwnd = reinterpret_cast<HWND>(window);
+    const HWND hwnd = Hwnd(window);
     ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd);
 }
