@@ -22,12 +22,10 @@ bool WriteRunValue(Registry& registry, RegistryRoot root, const std::u16string& 
 
 }  // namespace
 
-bool FitsRunKey(std::u16string_view command) { return command.size() <= kMaxRunCommand; }
-
 LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry) {
     const auto command = LogonCommand(process);
     if (!command) return LogonEntryOutcome::NoCommand;
-    if (!FitsRunKey(*command)) return LogonEntryOutcome::CommandTooLong;
+    if (command->size() > kMaxRunCommand) return LogonEntryOutcome::CommandTooLong;
     if (WriteRunValue(registry, RegistryRoot::LocalMachine, *command))
         return LogonEntryOutcome::AddedForEveryUser;
     if (WriteRunValue(registry, RegistryRoot::CurrentUser, *command))

@@ -1,11 +1,10 @@
 #pragma once
 // The logon start entry: the value "Keyrunner" under the Run key, holding the command
-// LogonCommand gives, in UTF-16 from the program's path to the registry. HKEY_LOCAL_MACHINE's starts the program for every user; where that is
-// refused (a standard user, an administrator under UAC), HKEY_CURRENT_USER's starts it at
-// this user's logon.
+// LogonCommand gives, in UTF-16 from the program's path to the registry.
+// HKEY_LOCAL_MACHINE's starts the program for every user; where that is refused (a standard
+// user, an administrator under UAC), HKEY_CURRENT_USER's starts it at this user's logon.
 
 #include <cstddef>
-#include <string_view>
 
 #include "platform/Process.h"
 #include "platform/Registry.h"
@@ -20,7 +19,6 @@ enum class LogonEntryOutcome {
 
 // The most characters (UTF-16 units) of a command that Windows runs from a Run key.
 inline constexpr std::size_t kMaxRunCommand = 260;
-bool FitsRunKey(std::u16string_view command);
 
 // Writes the entry, replacing one that is there; every key opened is closed again before
 // it returns.
