@@ -1,5 +1,7 @@
 // The key set file: loaded once at start-up with the report of the bindings that got no
 // hotkey, saved by "保存" and after each deletion.
+#include <utility>
+
 #include "catalogue/FailureTexts.h"
 #include "catalogue/HotKeyCatalogue.h"
 #include "catalogue/KeySetFile.h"
@@ -23,8 +25,7 @@ void CHotKeyDlg::LoadKeySet() {
 }
 
 void CHotKeyDlg::OnReportUnregistered() {
-    const ShownText report = std::move(m_unregisteredReport);
-    m_unregisteredReport = ShownText();
+    const ShownText report = std::exchange(m_unregisteredReport, ShownText());
     if (!report.empty()) AfxMessageBox(report);
 }
 
