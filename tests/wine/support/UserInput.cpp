@@ -48,7 +48,8 @@ void Send(std::vector<INPUT> inputs) {
 // The last press this driver made. The window system takes a press of the same button
 // within the double-click rectangle and time of the one before as a double-click: the
 // key box, clicked again right after a button was pressed by its message, would get
-// WM_LBUTTONDBLCLK, which gives no focus. A user's hand has moved away in between.
+// WM_LBUTTONDBLCLK, which gives no focus. A user's hand has moved away in between; the
+// driver's presses a few pixels beside the last one instead.
 struct Press {
     ULONGLONG tick = 0;
     POINT point{};
@@ -68,12 +69,35 @@ bool PairsWithLastPress(POINT screen, MouseButton button) {
            GetTickCount64() - last.tick <= GetDoubleClickTime();
 }
 
-// Sends mouse events whose presses are of `button` at `screen`, as new presses: once the
-// window system can no longer pair the first one with the last press before.
-void SendPresses(std::vector<INPUT> inputs, POINT screen, MouseButton button) {
-    WaitUntil([&] { return !PairsWithLastPress(screen, button); });
+// Where to press for `screen`: there, unless the window system would pair that press with
+// the last one; then just outside the last press's double-click rectangle, on the window
+// under `screen`.
+POINT UnpairedPoint(POINT screen, MouseButton button) {
+    if (!PairsWithLastPress(screen, button)) return screen;
+    const POINT last = LastPress().point;
+    const LONG dx = GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1;
+    const LONG dy = GetSystemMetrics(SM_CYDOUBLECLK) / 2 + 1;
+    const HWND target = WindowFromPoint(screen);
+    // Sideways first: a list line is wider than it is high.
+    for (const POINT candidate : {POINT{last.x + dx, screen.y}, POINT{last.x - dx, screen.y},
+                                  POINT{screen.x, last.y + dy}, POINT{screen.x, last.y - dy}}) {
+        if (WindowFromPoint(candidate) == target) return candidate;
+    }
+    return screen;
+}
+
+// Presses and releases `button` `presses` times (two: a double-click) at `screen`, or
+// beside it where the first press would pair with the last one before.
+void SendPresses(POINT screen, MouseButton button, int presses) {
+    const POINT at = UnpairedPoint(screen, button);
+    const bool left = button == MouseButton::Left;
+    std::vector<INPUT> inputs{MouseInput(0, at)};
+    for (int press = 0; press < presses; ++press) {
+        inputs.push_back(MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, at));
+        inputs.push_back(MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, at));
+    }
     Send(std::move(inputs));
-    LastPress() = Press{GetTickCount64(), screen, button, true};
+    LastPress() = Press{GetTickCount64(), at, button, true};
 }
 
 GUITHREADINFO GuiThreadOf(HWND window) {
@@ -171,14 +195,7 @@ void TypeText(const std::string& text) {
     Send(std::move(inputs));
 }
 
-void ClickAt(POINT screen, MouseButton button) {
-    const bool left = button == MouseButton::Left;
-    SendPresses({
-        MouseInput(0, screen),
-        MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, screen),
-        MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, screen),
-    }, screen, button);
-}
+void ClickAt(POINT screen, MouseButton button) { SendPresses(screen, button, 1); }
 
 bool ClickOn(HWND window, POINT screen, MouseButton button) {
     if (!WaitUntilReachable(window, screen)) return false;
@@ -188,11 +205,7 @@ bool ClickOn(HWND window, POINT screen, MouseButton button) {
 
 bool DoubleClickOn(HWND window, POINT screen) {
     if (!WaitUntilReachable(window, screen)) return false;
-    SendPresses({
-        MouseInput(0, screen),
-        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
-        MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen),
-    }, screen, MouseButton::Left);
+    SendPresses(screen, MouseButton::Left, 2);
     return true;
 }
 

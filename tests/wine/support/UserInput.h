@@ -36,7 +36,9 @@ void TypeText(const std::string& text);
 enum class MouseButton { Left, Right };
 // Moves the pointer to the screen point and presses and releases the button there. Every
 // event carries the point: under Wine the X server's crossing events move the pointer
-// too, and a button event without a point goes down wherever that left it.
+// too, and a button event without a point goes down wherever that left it. Where a press
+// there would pair with this driver's last one into a double-click, it goes a few pixels
+// beside, on the same window.
 void ClickAt(POINT screen, MouseButton button = MouseButton::Left);
 // Waits until the point lies on the window and the window's top-level window is active,
 // then clicks there; false (nothing sent) when that never holds.
