@@ -164,6 +164,13 @@ kr_wine() {
     env LC_ALL="$KR_WINE_LOCALE" WINEDEBUG="${KR_WINEDEBUG:--all}" WINEARCH=win32 "${limit[@]}" wine "$@"
 }
 
+# A GoogleTest program of the Windows build under Wine, started in its own folder with the
+# arguments after it; killed after KR_WINE_TIMEOUT seconds.
+KR_WINE_TIMEOUT="${KR_WINE_TIMEOUT:-900}"
+kr_wine_suite() {
+    (cd "$(dirname "$1")" && kr_wine --timeout "$KR_WINE_TIMEOUT" "$@" </dev/null)
+}
+
 kr_wineserver() {
     env WINEARCH=win32 wineserver "$@"
 }

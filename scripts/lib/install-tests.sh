@@ -8,7 +8,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$KR_ROOT/scripts/lib/packaging.sh"
 
-KR_WINE_TIMEOUT="${KR_WINE_TIMEOUT:-900}"
 # What the older installer of the upgrade checks calls itself.
 KR_OLDER_VERSION=0.9.0
 
@@ -99,10 +98,10 @@ fi
 kr_make_prefix
 
 run_under_wine() {
-    (cd "$(dirname "$checks")" && kr_wine --timeout "$KR_WINE_TIMEOUT" "$checks" \
+    kr_wine_suite "$checks" \
         --setup="$(winepath_of "$setup")" --older-setup="$(winepath_of "$work/older-setup.exe")" \
         --older-version="$KR_OLDER_VERSION" --payload="$(winepath_of "$payload")" \
-        ${gtest_options[@]+"${gtest_options[@]}"} </dev/null)
+        ${gtest_options[@]+"${gtest_options[@]}"}
 }
 check "install, start, upgrade and uninstall under Wine" run_under_wine
 

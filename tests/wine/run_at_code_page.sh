@@ -23,8 +23,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/private_wine.sh"
 
-KR_WINE_TIMEOUT="${KR_WINE_TIMEOUT:-900}"
-
 # The ANSI code page Wine 8 gives each locale.
 code_page_of() {
     case "$1" in
@@ -68,12 +66,6 @@ add_chinese_fonts() {
     kr_wineserver -w
 }
 
-run_suite() {
-    local suite="$1"
-    shift
-    (cd "$(dirname "$suite")" && kr_wine --timeout "$KR_WINE_TIMEOUT" "$suite" "$@" </dev/null)
-}
-
 # The whole run at one locale, on its own display; fails when a suite fails. (Called as a
 # condition, so errexit does not hold here: every step says how it went.)
 run_at() {
@@ -83,10 +75,10 @@ run_at() {
     kr_wineserver -k 2>/dev/null || true
     kr_wineserver -w || return 1
     kr_start_display || return 1
-    run_suite "$platform_suite" --gtest_filter='*OnAnyCodePage*' || status=$?
-    run_suite "$e2e_suite" --gtest_filter='*OnAnyCodePage*' --expect-code-page="$code_page" ||
+    kr_wine_suite "$platform_suite" --gtest_filter='*OnAnyCodePage*' || status=$?
+    kr_wine_suite "$e2e_suite" --gtest_filter='*OnAnyCodePage*' --expect-code-page="$code_page" ||
         status=$?
-    run_suite "$resource_suite" --expect-code-page="$code_page" || status=$?
+    kr_wine_suite "$resource_suite" --expect-code-page="$code_page" || status=$?
     if [ -n "$shots" ] && [ "$status" -eq 0 ]; then
         "$KR_ROOT/scripts/screenshots" --reuse "$work/shots-$code_page" || status=$?
         if [ "$status" -eq 0 ]; then

@@ -16,8 +16,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/private_wine.sh"
 
-KR_WINE_TIMEOUT="${KR_WINE_TIMEOUT:-900}"
-
 shots=""
 if [ "${1:-}" = "--screenshots" ]; then
     [ $# -ge 2 ] || kr_die "--screenshots needs a folder"
@@ -51,8 +49,7 @@ run_at() {
     kr_wineserver -w || return 1
     KR_XVFB_SCREEN="$((1280 * dpi / 96))x$((720 * dpi / 96))x24" kr_start_display
     local status=0
-    (cd "$(dirname "$suite")" &&
-        kr_wine --timeout "$KR_WINE_TIMEOUT" "$suite" --expect-dpi="$dpi" </dev/null) || status=$?
+    kr_wine_suite "$suite" --expect-dpi="$dpi" || status=$?
     if [ -n "$shots" ] && [ "$status" -eq 0 ]; then
         "$KR_ROOT/scripts/screenshots" --reuse "$work/shots-$dpi" || status=$?
         if [ "$status" -eq 0 ]; then
