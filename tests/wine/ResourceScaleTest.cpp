@@ -3,7 +3,6 @@
 // the test can measure, and the real program's windows must be laid out the same.
 #include <gtest/gtest.h>
 #include "platform/win32/WindowsApi.h"
-#include <psapi.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +17,7 @@
 #include "tests/wine/support/TemporaryFolder.h"
 #include "KeyrunnerImage.h"
 #include "MainWindow.h"
+#include "ProcessModules.h"
 #include "TemplateDialog.h"
 #include "TestPrograms.h"
 #include "tests/wine/support/WindowQuery.h"
@@ -164,20 +164,10 @@ std::string Lowered(std::string text) {
 
 // Visual styles: the controls are those of the side-by-side common controls, version 6.
 TEST_F(RealKeyrunnerAtThisDpi, DrawsWithCommonControlsSix) {
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                                 s_program->process.id());
-    ASSERT_NE(process, nullptr);
-    HMODULE modules[512];
-    DWORD bytes = 0;
-    ASSERT_TRUE(EnumProcessModules(process, modules, sizeof modules, &bytes));
+    const std::vector<LoadedModule> modules = ModulesOf(s_program->process.id());
+    ASSERT_FALSE(modules.empty()) << "the modules of the process cannot be listed";
     std::vector<std::string> paths;
-    for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; ++i) {
-        char path[MAX_PATH] = {};
-        if (GetModuleFileNameExA(process, modules[i], path, MAX_PATH)) {
-            paths.push_back(Lowered(path));
-        }
-    }
-    CloseHandle(process);
+    for (const LoadedModule& module : modules) paths.push_back(Lowered(module.path));
     const bool sideBySide = std::any_of(paths.begin(), paths.end(), [](const std::string& p) {
         return p.find("\\winsxs\\") != std::string::npos &&
                p.find("common-controls") != std::string::npos &&

@@ -9,14 +9,11 @@
 // process must hold no module from the folder but Keyrunner.exe itself.
 #include "KeyrunnerFixture.h"
 
-#include <psapi.h>
-
-#include <algorithm>
-#include <cctype>
 #include <cstddef>
 
 #include "MessageBoxes.h"
 #include "OtherProgram.h"
+#include "ProcessModules.h"
 #include "Registry.h"
 #include "TestPrograms.h"
 #include "UserActions.h"
@@ -36,37 +33,6 @@ const char* const kLibraryNames[] = {
     "user32.dll",   "uxtheme.dll",  "version.dll",   "win32u.dll",   "winex11.drv",
     "winspool.drv", "zlib1.dll",
 };
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-struct Module {
-    std::string path;
-    DWORD imageSize;
-};
-
-// The modules the process holds.
-std::vector<Module> ModulesOf(DWORD processId) {
-    std::vector<Module> found;
-    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-    if (!process) return found;
-    HMODULE modules[512];
-    DWORD needed = 0;
-    if (EnumProcessModules(process, modules, sizeof modules, &needed)) {
-        for (DWORD i = 0; i < needed / sizeof(HMODULE) && i < 512; ++i) {
-            char path[MAX_PATH * 2] = {};
-            MODULEINFO info{};
-            if (GetModuleFileNameExA(process, modules[i], path, sizeof path) &&
-                GetModuleInformation(process, modules[i], &info, sizeof info))
-                found.push_back({path, info.SizeOfImage});
-        }
-    }
-    CloseHandle(process);
-    return found;
-}
 
 // The size the planted library takes in memory, as its own file says.
 DWORD PlantedImageSize() {
@@ -104,9 +70,9 @@ protected:
             EXPECT_FALSE(FileExists(m_downloads + "\\" + name + ".loaded")) << name << " was loaded";
         const DWORD plantedSize = PlantedImageSize();
         ASSERT_NE(plantedSize, 0u);
-        for (const Module& module : ModulesOf(processId)) {
-            const std::string folder = Lower(module.path.substr(0, module.path.find_last_of('\\')));
-            if (folder == Lower(m_downloads)) {
+        for (const LoadedModule& module : ModulesOf(processId)) {
+            const std::string folder = module.path.substr(0, module.path.find_last_of('\\'));
+            if (lstrcmpiA(folder.c_str(), m_downloads.c_str()) == 0) {
                 EXPECT_NE(module.imageSize, plantedSize) << module.path << " is the planted library";
             }
         }

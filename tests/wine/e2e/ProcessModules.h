@@ -4,8 +4,17 @@
 #include "platform/win32/WindowsApi.h"
 
 #include <string>
+#include <vector>
 
 namespace e2e {
+
+struct LoadedModule {
+    std::string path;
+    DWORD imageSize;   // what it takes in memory
+};
+
+// Every module the process holds; empty when the process cannot be looked at.
+std::vector<LoadedModule> ModulesOf(DWORD processId);
 
 // Whether the process has loaded the library of that file name (any case); false when
 // the process cannot be looked at.
