@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(CreateDirectoryA(m_downloads.c_str(), nullptr));
         ASSERT_TRUE(CopyFileA(KeyrunnerExe().c_str(), (m_downloads + "\\Keyrunner.exe").c_str(), FALSE));
         for (const char* name : kLibraryNames)
-            ASSERT_TRUE(CopyFileA(PlantedLibrary().c_str(), (m_downloads + "\\" + name).c_str(), FALSE)) << name;
+            ASSERT_TRUE(PlantLibrary(m_downloads, name)) << name;
     }
     void TearDown() override {
         KeyrunnerTest::TearDown();
@@ -67,7 +67,7 @@ protected:
     void ExpectNothingPlantedLoaded(DWORD processId, const char* after) {
         SCOPED_TRACE(after);
         for (const char* name : kLibraryNames)
-            EXPECT_FALSE(FileExists(m_downloads + "\\" + name + ".loaded")) << name << " was loaded";
+            EXPECT_FALSE(PlantedLibraryWasLoaded(m_downloads, name)) << name << " was loaded";
         const DWORD plantedSize = PlantedImageSize();
         ASSERT_NE(plantedSize, 0u);
         for (const LoadedModule& module : ModulesOf(processId)) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win32/WindowsApi.h"
+#include "tests/wine/support/Files.h"
+
 namespace e2e {
 
 namespace {
@@ -39,5 +42,13 @@ void ReadProgramOptions(int& argc, char** argv) {
 std::string KeyrunnerExe() { return WindowsPathOf(g_keyrunnerExe); }
 std::string MarkerExe() { return WindowsPathOf(g_markerExe); }
 std::string PlantedLibrary() { return WindowsPathOf(KEYRUNNER_E2E_PLANTED_LIBRARY); }
+
+bool PlantLibrary(const std::string& folder, const std::string& name) {
+    return CopyFileA(PlantedLibrary().c_str(), (folder + "\\" + name).c_str(), FALSE) != FALSE;
+}
+
+bool PlantedLibraryWasLoaded(const std::string& folder, const std::string& name) {
+    return FileExists(folder + "\\" + name + ".loaded");
+}
 
 }  // namespace e2e

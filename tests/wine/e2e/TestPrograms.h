@@ -17,5 +17,9 @@ std::string KeyrunnerExe();
 std::string MarkerExe();
 // The library that leaves "<its path>.loaded" when a loader takes it (PlantedLibraryMain.cpp).
 std::string PlantedLibrary();
+// A copy of it in the folder under that file name; false when it could not be made.
+bool PlantLibrary(const std::string& folder, const std::string& name);
+// Whether a loader took the copy planted in the folder under that name.
+bool PlantedLibraryWasLoaded(const std::string& folder, const std::string& name);
 
 }  // namespace e2e

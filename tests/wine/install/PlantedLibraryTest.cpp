@@ -33,14 +33,9 @@ constexpr const char* kWinesDifference = "shcore.dll";
 
 class PlantedLibraryTest : public InstallTest {
 protected:
-    static ::testing::AssertionResult Plant(const std::string& folder, const char* name) {
-        if (CopyFileA(e2e::PlantedLibrary().c_str(), (folder + "\\" + name).c_str(), FALSE))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "cannot plant " << name << " in " << folder;
-    }
     static void ExpectNoneLoaded(const std::string& folder) {
         for (const char* name : kLibraryNames)
-            EXPECT_FALSE(FileExists(folder + "\\" + name + ".loaded")) << name << " was loaded";
+            EXPECT_FALSE(e2e::PlantedLibraryWasLoaded(folder, name)) << name << " was loaded";
     }
     // A copy of the setup program in a folder of its own.
     std::string SetupIn(const std::string& folder) {
@@ -54,13 +49,13 @@ protected:
 TEST_F(PlantedLibraryTest, NeitherTheSetupNorTheUninstallerLoadsALibraryBesideIt) {
     const std::string downloads = m_directory.File("Downloads");
     const std::string setup = SetupIn(downloads);
-    for (const char* name : kLibraryNames) ASSERT_TRUE(Plant(downloads, name));
+    for (const char* name : kLibraryNames) ASSERT_TRUE(e2e::PlantLibrary(downloads, name)) << name;
     ASSERT_TRUE(Install(setup)) << "a planted library stopped the setup";
     ExpectNoneLoaded(downloads);
     const std::string folder = DefaultInstallFolder();
     EXPECT_TRUE(HoldsTheBuiltProgram(folder));
 
-    for (const char* name : kLibraryNames) ASSERT_TRUE(Plant(folder, name));
+    for (const char* name : kLibraryNames) ASSERT_TRUE(e2e::PlantLibrary(folder, name)) << name;
     ASSERT_TRUE(UninstallQuietly());
     ExpectNoneLoaded(folder);
     EXPECT_FALSE(FileExists(folder + "\\uninstall.exe")) << "a planted library stopped the uninstaller";
@@ -71,9 +66,9 @@ TEST_F(PlantedLibraryTest, NeitherTheSetupNorTheUninstallerLoadsALibraryBesideIt
 TEST_F(PlantedLibraryTest, UnderWineAPlantedShcoreIsTakenThroughTheSetupsStaticImports) {
     const std::string downloads = m_directory.File("Downloads");
     const std::string setup = SetupIn(downloads);
-    ASSERT_TRUE(Plant(downloads, kWinesDifference));
+    ASSERT_TRUE(e2e::PlantLibrary(downloads, kWinesDifference));
     EXPECT_FALSE(Install(setup));
-    EXPECT_TRUE(FileExists(downloads + "\\" + kWinesDifference + ".loaded"));
+    EXPECT_TRUE(e2e::PlantedLibraryWasLoaded(downloads, kWinesDifference));
 }
 
 }  // namespace
