@@ -16,20 +16,15 @@
 namespace e2e {
 namespace {
 
-constexpr const char* kValueName = "Keyrunner";
 constexpr const char* kAdded = "恭喜你,添加成功";
 constexpr const char* kRefused = "添加失败，可能是权限问题！";
 
 class AutoRunTest : public KeyrunnerTest {
 protected:
-    void SetUp() override { DeleteValues(); }
+    void SetUp() override { DeleteLogonEntries(); }
     void TearDown() override {
         KeyrunnerTest::TearDown();
-        DeleteValues();
-    }
-    static void DeleteValues() {
-        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
-        DeleteRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName);
+        DeleteLogonEntries();
     }
 
     // Clicks the button in a copy started in `directory`, waits for the box with `text`,
@@ -92,11 +87,11 @@ TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeyS
     std::string directory;
     const std::string marker = DirectoryWithKeySet(directory);
     ClickAutoRunIn(directory, kAdded);
-    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
-    ASSERT_TRUE(value) << "no value " << kValueName << " under HKLM\\" << kRunKey;
+    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
+    ASSERT_TRUE(value) << "no value " << kLogonValueName << " under HKLM\\" << kRunKey;
     EXPECT_EQ(value->type, static_cast<unsigned long>(REG_SZ));
     EXPECT_EQ(value->units, EntryFor(directory));
-    EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName));
+    EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kLogonValueName));
     ExpectLogonStartWorks(*value, marker);
 }
 
@@ -110,9 +105,9 @@ TEST_F(AutoRunTest, RefusedForTheMachineTheEntryGoesToTheUserAndStartsWithTheSav
         ASSERT_TRUE(machine);
         ClickAutoRunIn(directory, kAdded);
     }
-    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName));
-    const auto value = ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName);
-    ASSERT_TRUE(value) << "no value " << kValueName << " under HKCU\\" << kRunKey;
+    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName));
+    const auto value = ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kLogonValueName);
+    ASSERT_TRUE(value) << "no value " << kLogonValueName << " under HKCU\\" << kRunKey;
     EXPECT_EQ(value->type, static_cast<unsigned long>(REG_SZ));
     EXPECT_EQ(value->units, EntryFor(directory));
     ExpectLogonStartWorks(*value, marker);
@@ -126,8 +121,8 @@ TEST_F(AutoRunTest, RefusedForTheMachineAndTheUserNothingIsWritten) {
         ASSERT_TRUE(user);
         ClickAutoRunIn(m_directory.path(), kRefused);
     }
-    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName));
-    EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName));
+    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName));
+    EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kLogonValueName));
 }
 
 // Makes a folder under `base` (made too) whose path makes the entry's command exactly that
@@ -164,15 +159,15 @@ TEST_F(AutoRunTest, ACommandOfMoreThan260CharactersIsRefusedAndNothingWritten) {
         const std::wstring entry = EntryFor(folder);
         ASSERT_EQ(entry.size(), c.characters + 1) << AnsiFromWide(entry);
         ClickAutoRunIn(folder, c.written ? kAdded : kRefused);
-        const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
+        const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
         if (c.written) {
             ASSERT_TRUE(value);
             EXPECT_EQ(value->units, entry);
         } else {
             EXPECT_FALSE(value);
         }
-        EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kValueName));
-        DeleteValues();
+        EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kLogonValueName));
+        DeleteLogonEntries();
     }
 }
 
@@ -182,7 +177,7 @@ TEST_F(AutoRunTest, ADriveRootParsesBackToTheRoot) {
     const std::string root = std::string(windowsDirectory, 2) + "\\";
 
     ClickAutoRunIn(root, kAdded);
-    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
+    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
     ASSERT_TRUE(value);
     EXPECT_EQ(SplitCommandLine(value->units.c_str()),
               (std::vector<std::wstring>{WideFromAnsi(KeyrunnerExe()), WideFromAnsi(root)}));

@@ -21,8 +21,6 @@
 namespace e2e {
 namespace {
 
-constexpr const char* kValueName = "Keyrunner";
-
 // True when the ANSI code page has no character for some of the text.
 bool AnsiCannotHold(const std::wstring& text) {
     BOOL lost = FALSE;
@@ -34,7 +32,7 @@ bool AnsiCannotHold(const std::wstring& text) {
 class OwnFolderTest : public KeyrunnerTest, public testing::WithParamInterface<const wchar_t*> {
 protected:
     void SetUp() override {
-        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
+        DeleteLogonEntries();
         ASSERT_EQ(GetACP(), 936u);
         ASSERT_TRUE(AnsiCannotHold(GetParam())) << "code page 936 holds the name: the test proves nothing";
         m_folder = WideFromAnsi(m_directory.path()) + L"\\" + GetParam();
@@ -46,7 +44,7 @@ protected:
     }
     void TearDown() override {
         KeyrunnerTest::TearDown();
-        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
+        DeleteLogonEntries();
     }
 
     std::wstring KeySetInFolder() const { return m_folder + L"\\KeySet.ini"; }
@@ -86,7 +84,7 @@ TEST_P(OwnFolderTest, LoadsOpensSavesAndStartsAtLogonThere) {
     const auto added = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_AUTORUN, "恭喜你,添加成功");
     ASSERT_TRUE(added);
     ASSERT_TRUE(AnswerAndWait(*added, IDOK));
-    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kValueName);
+    const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
     ASSERT_TRUE(value);
     EXPECT_EQ(value->type, static_cast<unsigned long>(REG_SZ));
     EXPECT_EQ(value->units, L"\"" + m_exe + L"\" \"" + m_folder + L"\"" + std::wstring(1, L'\0'))

@@ -47,7 +47,7 @@ DWORD PlantedImageSize() {
 class PlantedLibraryTest : public KeyrunnerTest {
 protected:
     void SetUp() override {
-        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, "Keyrunner");
+        DeleteLogonEntries();
         m_downloads = m_directory.File("Downloads");
         ASSERT_TRUE(CreateDirectoryA(m_downloads.c_str(), nullptr));
         ASSERT_TRUE(CopyFileA(KeyrunnerExe().c_str(), (m_downloads + "\\Keyrunner.exe").c_str(), FALSE));
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         KeyrunnerTest::TearDown();
-        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, "Keyrunner");
+        DeleteLogonEntries();
     }
 
     // Nothing planted was taken so far: no marker, and no module of the process is the

@@ -38,6 +38,11 @@ void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& n
     }
 }
 
+void DeleteLogonEntries() {
+    DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
+    DeleteRegistryValue(HKEY_CURRENT_USER, kRunKey, kLogonValueName);
+}
+
 KeyRefusingWrites::KeyRefusingWrites(HKEY root, const std::string& key) {
     // The handle keeps the right to put the old security back, whatever the new one says.
     if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, READ_CONTROL | WRITE_DAC, nullptr,

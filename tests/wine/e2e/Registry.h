@@ -11,6 +11,8 @@
 namespace e2e {
 
 inline constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+// The value the program's logon start entry is, under either root's Run key.
+inline constexpr const char* kLogonValueName = "Keyrunner";
 
 struct RegistryString {
     unsigned long type = 0;
@@ -21,6 +23,8 @@ struct RegistryString {
 std::optional<RegistryString> ReadRegistryValue(HKEY root, const std::string& key,
                                                 const std::string& name);
 void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name);
+// Deletes the program's logon start entry under both roots.
+void DeleteLogonEntries();
 
 // While it lives, everyone may read the key (made when missing) and no one may write it:
 // RegCreateKey opens it for reading and setting a value is refused, as Windows does with

@@ -182,11 +182,7 @@ TEST_F(TextsOnAnyCodePageTest, TheBoxesOfEntryEditingAndTheListLine) {
 }
 
 TEST_F(TextsOnAnyCodePageTest, TheBoxesOfTheLogonEntry) {
-    const auto deleteValues = [] {
-        DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, "Keyrunner");
-        DeleteRegistryValue(HKEY_CURRENT_USER, kRunKey, "Keyrunner");
-    };
-    deleteValues();
+    DeleteLogonEntries();
     RunningKeyrunner& keyrunner = StartKeyrunner();
     ASSERT_TRUE(keyrunner.window) << "no main window";
     EXPECT_EQ(PressAndRead(keyrunner, IDC_BTN_AUTORUN, "恭喜你,添加成功"),
@@ -199,7 +195,7 @@ TEST_F(TextsOnAnyCodePageTest, TheBoxesOfTheLogonEntry) {
         EXPECT_EQ(PressAndRead(keyrunner, IDC_BTN_AUTORUN, "添加失败，可能是权限问题！"),
                   (ShownBox{L"添加失败，可能是权限问题！", kTitle}));
     }
-    deleteValues();
+    DeleteLogonEntries();
 }
 
 TEST_F(TextsOnAnyCodePageTest, TheLoadReportAndAFileThatCannotBeOpened) {

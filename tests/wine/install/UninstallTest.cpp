@@ -17,16 +17,14 @@
 namespace install {
 namespace {
 
-constexpr const char* kLogonValue = "Keyrunner";
-
 class UninstallTest : public InstallTest {
 protected:
     void TearDown() override {
         InstallTest::TearDown();
-        e2e::DeleteRegistryValue(HKEY_CURRENT_USER, e2e::kRunKey, kLogonValue);
+        e2e::DeleteLogonEntries();
     }
     static bool HasUsersLogonEntry() {
-        return e2e::ReadRegistryValue(HKEY_CURRENT_USER, e2e::kRunKey, kLogonValue).has_value();
+        return e2e::ReadRegistryValue(HKEY_CURRENT_USER, e2e::kRunKey, e2e::kLogonValueName).has_value();
     }
 };
 
@@ -69,7 +67,7 @@ TEST_F(UninstallTest, RemovesTheUsersLogonEntryOfTheInstalledProgram) {
         ASSERT_TRUE(WaitUntil([&] { return !keyrunner.process.IsRunning(); }));
     }
     const std::string folder = DefaultInstallFolder();
-    EXPECT_EQ(ReadUserString(e2e::kRunKey, kLogonValue),
+    EXPECT_EQ(ReadUserString(e2e::kRunKey, e2e::kLogonValueName),
               "\"" + folder + "\\Keyrunner.exe\" \"" + folder + "\"");
     ASSERT_TRUE(UninstallQuietly());
     EXPECT_FALSE(HasUsersLogonEntry());
@@ -87,12 +85,12 @@ TEST_F(UninstallTest, KeepsAUsersLogonEntryThatStartsAnotherCopy) {
         ASSERT_TRUE(Install(SetupExe()));
         HKEY run = nullptr;
         ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, e2e::kRunKey, &run), ERROR_SUCCESS);
-        RegSetValueExA(run, kLogonValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(other.c_str()),
+        RegSetValueExA(run, e2e::kLogonValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(other.c_str()),
                        static_cast<DWORD>(other.size() + 1));
         RegCloseKey(run);
         ASSERT_TRUE(UninstallQuietly());
-        EXPECT_EQ(ReadUserString(e2e::kRunKey, kLogonValue), other);
-        e2e::DeleteRegistryValue(HKEY_CURRENT_USER, e2e::kRunKey, kLogonValue);
+        EXPECT_EQ(ReadUserString(e2e::kRunKey, e2e::kLogonValueName), other);
+        e2e::DeleteRegistryValue(HKEY_CURRENT_USER, e2e::kRunKey, e2e::kLogonValueName);
     }
 }
 
