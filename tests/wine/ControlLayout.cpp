@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "tests/wine/support/WindowQuery.h"
+
 namespace {
 
 // The dialog's children, in Z order, which for a dialog is the template's order.
@@ -28,14 +30,6 @@ std::string RectText(const RECT& r) {
     std::ostringstream text;
     text << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
     return text.str();
-}
-
-// In UTF-16, as the controls hold and draw it on any code page.
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(),
-                                                   static_cast<int>(text.size()))));
-    return text;
 }
 
 bool Contains(const RECT& outer, const RECT& inner) {
@@ -93,7 +87,7 @@ Fit ButtonTextFit(HWND button) {
     RECT client;
     GetClientRect(button, &client);
     FontContext font(button);
-    const std::wstring text = WindowText(button);
+    const std::wstring text = WindowTextW(button);
     SIZE extent{};
     GetTextExtentPoint32W(font.dc(), text.c_str(), static_cast<int>(text.size()), &extent);
     return {extent, {client.right - 2 * marginX, client.bottom - 2 * marginY}};
@@ -104,7 +98,7 @@ Fit StaticTextFit(HWND label) {
     RECT client;
     GetClientRect(label, &client);
     FontContext font(label);
-    const std::wstring text = WindowText(label);
+    const std::wstring text = WindowTextW(label);
     UINT format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
     if (GetWindowLongA(label, GWL_STYLE) & SS_NOPREFIX) format |= DT_NOPREFIX;
     RECT needed = client;
