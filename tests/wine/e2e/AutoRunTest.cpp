@@ -71,21 +71,24 @@ protected:
         EXPECT_FALSE(FileExists(logonDirectory.File("KeySet.ini")));
     }
 
+    struct DirectoryWithKeySet {
+        std::string path;
+        std::string marker;
+    };
     // A directory with blanks and characters of the code page, which must survive the
-    // quoting, holding a key set that binds F5 to a marker program; the marker's path.
-    std::string DirectoryWithKeySet(std::string& directory) {
-        directory = m_directory.File("我的 热键");
+    // quoting, holding a key set that binds F5 to a marker program.
+    DirectoryWithKeySet MakeDirectoryWithKeySet() {
+        const std::string directory = m_directory.File("我的 热键");
         if (!CreateDirectoryA(directory.c_str(), nullptr)) ADD_FAILURE() << "cannot make " << directory;
         const std::string marker = InstallMarker("marker.exe");
         if (!WriteFileBytes(directory + "\\KeySet.ini", OneBindingKeySet("F5", marker, "marker.exe")))
             ADD_FAILURE() << "cannot write the key set";
-        return marker;
+        return {directory, marker};
     }
 };
 
 TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeySet) {
-    std::string directory;
-    const std::string marker = DirectoryWithKeySet(directory);
+    const auto [directory, marker] = MakeDirectoryWithKeySet();
     ClickAutoRunIn(directory, kAdded);
     const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
     ASSERT_TRUE(value) << "no value " << kLogonValueName << " under HKLM\\" << kRunKey;
@@ -98,8 +101,7 @@ TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeyS
 // Wine lets everyone write HKEY_LOCAL_MACHINE; the key's security makes it refuse here as
 // Windows refuses a program started normally.
 TEST_F(AutoRunTest, RefusedForTheMachineTheEntryGoesToTheUserAndStartsWithTheSavedKeySet) {
-    std::string directory;
-    const std::string marker = DirectoryWithKeySet(directory);
+    const auto [directory, marker] = MakeDirectoryWithKeySet();
     {
         KeyRefusingWrites machine(HKEY_LOCAL_MACHINE, kRunKey);
         ASSERT_TRUE(machine);
