@@ -44,11 +44,11 @@ kr_is_installed() {
 # the i386 architecture only for a package of it. Without root (or sudo) it names the
 # missing packages and stops.
 kr_install_packages() {
-    local missing=() package foreign=false
-    for package in "$@"; do
-        if [[ "$package" == *:i386 ]]; then foreign=true; fi
-    done
-    if $foreign && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    local missing=() package add_i386=false
+    if [[ " $* " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        add_i386=true
+    fi
+    if $add_i386; then
         missing=("$@")
     else
         for package in "$@"; do
@@ -59,7 +59,7 @@ kr_install_packages() {
     if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
         kr_die "missing Debian packages: ${missing[*]} (as root: apt-get install ${missing[*]})"
     fi
-    if $foreign && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    if $add_i386; then
         kr_log "adding the i386 architecture"
         kr_as_root dpkg --add-architecture i386
     fi
