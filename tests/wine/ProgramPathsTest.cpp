@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/win32/ProgramPaths.h"
@@ -13,6 +14,15 @@ struct TextCase {
     const char16_t* input;
     std::u16string expected;
 };
+
+// Each case's input through the function gives what the case expects.
+template <std::size_t N, typename Function>
+void ExpectEachCase(const TextCase (&cases)[N], Function function) {
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.input)));
+        EXPECT_EQ(function(c.input), c.expected);
+    }
+}
 
 TEST(ProgramPathsTest, ArgumentsFollowTheProgramName) {
     const TextCase cases[] = {
@@ -28,10 +38,7 @@ TEST(ProgramPathsTest, ArgumentsFollowTheProgramName) {
         {u"\"\" a", u"a"},
         {u"C:\\emoji😀\\K.exe a", u"a"},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c.input)));
-        EXPECT_EQ(ArgumentsAfterProgramName(c.input), c.expected);
-    }
+    ExpectEachCase(cases, ArgumentsAfterProgramName);
 }
 
 TEST(ProgramPathsTest, TitleIsTheFileNameWithoutFolderAndExtension) {
@@ -46,10 +53,7 @@ TEST(ProgramPathsTest, TitleIsTheFileNameWithoutFolderAndExtension) {
         {u"C:Keyrunner.exe", u"Keyrunner"},
         {u"C:\\Tools\\", u""},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c.input)));
-        EXPECT_EQ(TitleFromModulePath(c.input), c.expected);
-    }
+    ExpectEachCase(cases, TitleFromModulePath);
 }
 
 TEST(ProgramPathsTest, HelpFileTakesThePlaceOfTheExtension) {
@@ -58,10 +62,7 @@ TEST(ProgramPathsTest, HelpFileTakesThePlaceOfTheExtension) {
         {u"C:\\v1.1\\Keyrunner", u"C:\\v1.1\\Keyrunner.HLP"},
         {u"C:\\한글.d\\Keyrunner.exe", u"C:\\한글.d\\Keyrunner.HLP"},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c.input)));
-        EXPECT_EQ(HelpPathFromModulePath(c.input), c.expected);
-    }
+    ExpectEachCase(cases, HelpPathFromModulePath);
 }
 
 }  // namespace
