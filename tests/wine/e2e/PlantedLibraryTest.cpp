@@ -10,6 +10,7 @@
 #include "KeyrunnerFixture.h"
 
 #include <cstddef>
+#include <string>
 
 #include "MessageBoxes.h"
 #include "OtherProgram.h"
@@ -34,14 +35,19 @@ const char* const kLibraryNames[] = {
     "winspool.drv", "zlib1.dll",
 };
 
+// The headers of an image file's bytes; null when the bytes are too short to hold them.
+const IMAGE_NT_HEADERS32* NtHeadersOf(const std::string& image) {
+    if (image.size() < sizeof(IMAGE_DOS_HEADER)) return nullptr;
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image.data());
+    if (dos->e_lfanew <= 0 || image.size() < dos->e_lfanew + sizeof(IMAGE_NT_HEADERS32)) return nullptr;
+    return reinterpret_cast<const IMAGE_NT_HEADERS32*>(image.data() + dos->e_lfanew);
+}
+
 // The size the planted library takes in memory, as its own file says.
 DWORD PlantedImageSize() {
     const auto bytes = ReadFileBytes(PlantedLibrary());
-    if (!bytes || bytes->size() < sizeof(IMAGE_DOS_HEADER)) return 0;
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes->data());
-    if (dos->e_lfanew <= 0 || bytes->size() < dos->e_lfanew + sizeof(IMAGE_NT_HEADERS32)) return 0;
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(bytes->data() + dos->e_lfanew);
-    return nt->OptionalHeader.SizeOfImage;
+    const IMAGE_NT_HEADERS32* nt = bytes ? NtHeadersOf(*bytes) : nullptr;
+    return nt ? nt->OptionalHeader.SizeOfImage : 0;
 }
 
 class PlantedLibraryTest : public KeyrunnerTest {
@@ -137,9 +143,8 @@ TEST_F(PlantedLibraryTest, NoLibraryBesideTheProgramIsLoadedInAnythingItDoes) {
 TEST(LoadConfiguration, WhereThereIsOneItKeepsTheStaticImportsImportsToSystem32) {
     const auto image = ReadFileBytes(KeyrunnerExe());
     ASSERT_TRUE(image);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image->data());
-    ASSERT_GE(image->size(), dos->e_lfanew + sizeof(IMAGE_NT_HEADERS32));
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(image->data() + dos->e_lfanew);
+    const IMAGE_NT_HEADERS32* nt = NtHeadersOf(*image);
+    ASSERT_NE(nt, nullptr) << "Keyrunner.exe is too short for its headers";
     const IMAGE_DATA_DIRECTORY entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG];
     if (entry.VirtualAddress == 0) GTEST_SKIP() << "the linker wrote no load configuration";
     const auto* section = IMAGE_FIRST_SECTION(nt);
