@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "MessageBoxes.h"
 #include "OtherProgram.h"
@@ -26,7 +27,7 @@
 namespace e2e {
 namespace {
 
-const char* const kLibraryNames[] = {
+const std::vector<std::string> kLibraryNames = {
     "advapi32.dll", "combase.dll",  "comctl32.dll",  "comdlg32.dll", "compstui.dll",
     "gdi32.dll",    "imm32.dll",    "kernel32.dll",  "kernelbase.dll", "msimg32.dll",
     "msvcrt.dll",   "ole32.dll",    "oleacc.dll",    "oleaut32.dll", "rpcrt4.dll",
@@ -57,8 +58,7 @@ protected:
         m_downloads = m_directory.File("Downloads");
         ASSERT_TRUE(CreateDirectoryA(m_downloads.c_str(), nullptr));
         ASSERT_TRUE(CopyFileA(KeyrunnerExe().c_str(), (m_downloads + "\\Keyrunner.exe").c_str(), FALSE));
-        for (const char* name : kLibraryNames)
-            ASSERT_TRUE(PlantLibrary(m_downloads, name)) << name;
+        ASSERT_TRUE(PlantLibraries(m_downloads, kLibraryNames));
     }
     void TearDown() override {
         KeyrunnerTest::TearDown();
@@ -72,8 +72,7 @@ protected:
     // path; the code is Wine's, which the size tells. Windows takes its known libraries.
     void ExpectNothingPlantedLoaded(DWORD processId, const char* after) {
         SCOPED_TRACE(after);
-        for (const char* name : kLibraryNames)
-            EXPECT_FALSE(PlantedLibraryWasLoaded(m_downloads, name)) << name << " was loaded";
+        EXPECT_TRUE(NoPlantedLibraryWasLoaded(m_downloads, kLibraryNames));
         const DWORD plantedSize = PlantedImageSize();
         ASSERT_NE(plantedSize, 0u);
         for (const LoadedModule& module : ModulesOf(processId)) {

@@ -51,4 +51,21 @@ bool PlantedLibraryWasLoaded(const std::string& folder, const std::string& name)
     return FileExists(folder + "\\" + name + ".loaded");
 }
 
+::testing::AssertionResult PlantLibraries(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (!PlantLibrary(folder, name)) return ::testing::AssertionFailure() << "cannot plant " << name;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult NoPlantedLibraryWasLoaded(const std::string& folder,
+                                                     const std::vector<std::string>& names) {
+    std::string loaded;
+    for (const std::string& name : names) {
+        if (PlantedLibraryWasLoaded(folder, name)) loaded += " " + name;
+    }
+    if (loaded.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "loaded:" << loaded;
+}
+
 }  // namespace e2e

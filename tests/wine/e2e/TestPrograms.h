@@ -3,7 +3,10 @@
 // recorded them (a Unix path is seen through Wine's Z: drive), unless the command line of
 // the test program names them with --keyrunner=PATH or --marker=PATH.
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -21,5 +24,10 @@ std::string PlantedLibrary();
 bool PlantLibrary(const std::string& folder, const std::string& name);
 // Whether a loader took the copy planted in the folder under that name.
 bool PlantedLibraryWasLoaded(const std::string& folder, const std::string& name);
+// A copy under each of the names; fails at the first that could not be made.
+::testing::AssertionResult PlantLibraries(const std::string& folder, const std::vector<std::string>& names);
+// Fails naming each copy planted under the names that a loader took.
+::testing::AssertionResult NoPlantedLibraryWasLoaded(const std::string& folder,
+                                                     const std::vector<std::string>& names);
 
 }  // namespace e2e

@@ -18,10 +18,13 @@
 #include "TestPrograms.h"
 #include "UserFolders.h"
 
+#include <string>
+#include <vector>
+
 namespace install {
 namespace {
 
-const char* const kLibraryNames[] = {
+const std::vector<std::string> kLibraryNames = {
     "advapi32.dll", "apphelp.dll",  "combase.dll",  "comctl32.dll",   "dwmapi.dll",
     "gdi32.dll",    "imm32.dll",    "kernel32.dll", "kernelbase.dll", "msvcrt.dll",
     "ole32.dll",    "oleacc.dll",   "oleaut32.dll", "propsys.dll",    "rpcrt4.dll",
@@ -33,10 +36,6 @@ constexpr const char* kWinesDifference = "shcore.dll";
 
 class PlantedLibraryTest : public InstallTest {
 protected:
-    static void ExpectNoneLoaded(const std::string& folder) {
-        for (const char* name : kLibraryNames)
-            EXPECT_FALSE(e2e::PlantedLibraryWasLoaded(folder, name)) << name << " was loaded";
-    }
     // A copy of the setup program in a folder of its own.
     std::string SetupIn(const std::string& folder) {
         if (!CreateDirectoryA(folder.c_str(), nullptr)) ADD_FAILURE() << "cannot make " << folder;
@@ -49,15 +48,15 @@ protected:
 TEST_F(PlantedLibraryTest, NeitherTheSetupNorTheUninstallerLoadsALibraryBesideIt) {
     const std::string downloads = m_directory.File("Downloads");
     const std::string setup = SetupIn(downloads);
-    for (const char* name : kLibraryNames) ASSERT_TRUE(e2e::PlantLibrary(downloads, name)) << name;
+    ASSERT_TRUE(e2e::PlantLibraries(downloads, kLibraryNames));
     ASSERT_TRUE(Install(setup)) << "a planted library stopped the setup";
-    ExpectNoneLoaded(downloads);
+    EXPECT_TRUE(e2e::NoPlantedLibraryWasLoaded(downloads, kLibraryNames));
     const std::string folder = DefaultInstallFolder();
     EXPECT_TRUE(HoldsTheBuiltProgram(folder));
 
-    for (const char* name : kLibraryNames) ASSERT_TRUE(e2e::PlantLibrary(folder, name)) << name;
+    ASSERT_TRUE(e2e::PlantLibraries(folder, kLibraryNames));
     ASSERT_TRUE(UninstallQuietly());
-    ExpectNoneLoaded(folder);
+    EXPECT_TRUE(e2e::NoPlantedLibraryWasLoaded(folder, kLibraryNames));
     EXPECT_FALSE(FileExists(folder + "\\uninstall.exe")) << "a planted library stopped the uninstaller";
     EXPECT_FALSE(FileExists(folder + "\\Keyrunner.exe"));
 }
