@@ -59,8 +59,7 @@ TEST_F(HandEditTest, ABindingAddedByHandIsKeptInTheBackupAndTheUserIsTold) {
     EXPECT_EQ(ReadFileBytes(BackupPath()), edited) << "the hand edit is not in the backup byte for byte";
     // What is saved is the list in memory, over the file as found: count 2, positions 0 and
     // 1 as before; the lines a save does not own stay.
-    std::string expected = edited;
-    expected.replace(expected.find("KeySetCount=4"), 13, "KeySetCount=2");
+    const std::string expected = WithKeySetCount(edited, 2);
     EXPECT_EQ(ReadFileBytes(KeySetPath()), expected);
 }
 

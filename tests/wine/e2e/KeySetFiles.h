@@ -26,6 +26,14 @@ inline std::string KeySetOf(const std::vector<SavedBinding>& bindings) {
            "[HotKey]\r\n" + hotKey + "[KeyName]\r\n" + keyName + "[KeyDesc]\r\n" + keyDesc;
 }
 
+// The file with another KeySetCount and nothing else changed: what a save of fewer
+// bindings writes over the file as found, the lines it no longer owns left in place.
+inline std::string WithKeySetCount(std::string keySet, size_t count) {
+    const size_t value = keySet.find("KeySetCount=") + std::string("KeySetCount=").size();
+    keySet.replace(value, keySet.find("\r\n", value) - value, std::to_string(count));
+    return keySet;
+}
+
 // The file a save of one binding writes: `keyName` (F2 to F12) under identifier 1000 to
 // the file at `path`, whose list line names `fileName`.
 inline std::string OneBindingKeySet(const std::string& keyName, const std::string& path,

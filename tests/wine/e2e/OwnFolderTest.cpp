@@ -77,8 +77,7 @@ TEST_P(OwnFolderTest, LoadsOpensSavesAndStartsAtLogonThere) {
     const auto saved = WaitForMessageBox(id, "热键保存成功，下次启动将自动注册保存的热键！");
     ASSERT_TRUE(saved) << "no success box after the deletion";
     ASSERT_TRUE(AnswerAndWait(*saved, IDOK));
-    std::string afterDeletion = keySet;
-    afterDeletion.replace(afterDeletion.find("KeySetCount=2"), 13, "KeySetCount=1");
+    const std::string afterDeletion = WithKeySetCount(keySet, 1);
     EXPECT_EQ(ReadFileBytes(KeySetInFolder()), afterDeletion);
 
     const auto added = PressAndWaitForBox(id, keyrunner.window, IDC_BTN_AUTORUN, "恭喜你,添加成功");

@@ -34,8 +34,7 @@ TEST_F(SaveKeepsTheFileTest, ALinkToAHiddenKeySetStaysALinkAndABlockedNameBlocks
     ASSERT_TRUE(saved) << "the save failed";
     ASSERT_TRUE(AnswerAndWait(*saved, IDOK));
 
-    std::string expected = keySet;
-    expected.replace(expected.find("KeySetCount=2"), 13, "KeySetCount=1");
+    const std::string expected = WithKeySetCount(keySet, 1);
     EXPECT_EQ(ReadFileBytes(target), expected) << "the link's target did not take the save";
     EXPECT_TRUE(SameFile(KeySetPath(), target)) << "a file took the link's place";
     EXPECT_NE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << "the target is no longer hidden";
