@@ -1,7 +1,19 @@
 # The frame of the runners in tests/wine (run_at_dpi.sh, run_at_code_page.sh), sourced after
-# scripts/lib/common.sh: a work folder of their own with a Wine prefix in it, and at the end
-# that prefix's wineserver and the displays they started stopped and the folder removed.
-#   kr_private_wine NAME    sets `work` and WINEPREFIX
+# scripts/lib/common.sh: their `--screenshots FOLDER` option, a work folder of their own with
+# a Wine prefix in it, and at the end that prefix's wineserver and the displays they started
+# stopped and the folder removed.
+#   kr_runner_arguments "$@"    sets `shots` (the folder, or empty) and `settings` (the rest)
+#   kr_private_wine NAME        sets `work` and WINEPREFIX
+
+kr_runner_arguments() {
+    shots=""
+    if [ "${1:-}" = "--screenshots" ]; then
+        [ $# -ge 2 ] || kr_die "--screenshots needs a folder"
+        shots="$(realpath -m "$2")"
+        shift 2
+    fi
+    settings=("$@")
+}
 
 kr_private_wine() {
     KR_XVFB_PID= KR_WM_PID=   # only the displays started here are stopped here

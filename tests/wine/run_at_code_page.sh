@@ -34,13 +34,8 @@ code_page_of() {
     esac
 }
 
-shots=""
-if [ "${1:-}" = "--screenshots" ]; then
-    [ $# -ge 2 ] || kr_die "--screenshots needs a folder"
-    shots="$(realpath -m "$2")"
-    shift 2
-fi
-locales=("$@")
+kr_runner_arguments "$@"
+locales=("${settings[@]}")
 [ "${#locales[@]}" -gt 0 ] || locales=(zh_TW.BIG5 en_US.ISO-8859-1 C.UTF-8 hi_IN.UTF-8)
 for name in "${locales[@]}"; do
     code_page_of "$name" >/dev/null || kr_die "no code page known for the locale $name"

@@ -16,13 +16,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/private_wine.sh"
 
-shots=""
-if [ "${1:-}" = "--screenshots" ]; then
-    [ $# -ge 2 ] || kr_die "--screenshots needs a folder"
-    shots="$(realpath -m "$2")"
-    shift 2
-fi
-dpis=("$@")
+kr_runner_arguments "$@"
+dpis=("${settings[@]}")
 [ "${#dpis[@]}" -gt 0 ] || dpis=(96 144 192)
 for dpi in "${dpis[@]}"; do
     [[ "$dpi" =~ ^[1-9][0-9]*$ ]] || kr_die "not a DPI: $dpi"
