@@ -61,15 +61,9 @@ add_chinese_fonts() {
     kr_wineserver -w
 }
 
-# The whole run at one locale, on its own display; fails when a suite fails. (Called as a
-# condition, so errexit does not hold here: every step says how it went.)
-run_at() {
-    local name="$1" code_page status=0 shot
-    code_page="$(code_page_of "$name")"
-    export KR_WINE_LOCALE="$name"
-    kr_wineserver -k 2>/dev/null || true
-    kr_wineserver -w || return 1
-    kr_start_display || return 1
+# The suites at one code page, and the pictures after them when asked.
+suites_at() {
+    local code_page="$1" status=0 shot
     kr_wine_suite "$platform_suite" --gtest_filter='*OnAnyCodePage*' || status=$?
     kr_wine_suite "$e2e_suite" --gtest_filter='*OnAnyCodePage*' --expect-code-page="$code_page" ||
         status=$?
@@ -84,9 +78,14 @@ run_at() {
             kr_log "took the pictures at code page $code_page in $shots"
         fi
     fi
-    kr_wineserver -k 2>/dev/null || true
-    kr_stop_display
     return "$status"
+}
+
+# The whole run at one locale, on its own display; fails when a suite fails. (Called as a
+# condition, so errexit does not hold here: every step says how it went.)
+run_at() {
+    export KR_WINE_LOCALE="$1"
+    kr_fresh_run suites_at "$(code_page_of "$1")"
 }
 
 kr_start_display

@@ -35,15 +35,9 @@ set_log_pixels() {
     done
 }
 
-# The whole run at one DPI, on its own display; fails when the suite fails. (Called as a
-# condition, so errexit does not hold here: every step says how it went.)
-run_at() {
-    local dpi="$1"
-    set_log_pixels "$dpi" || return 1
-    kr_wineserver -k 2>/dev/null || true
-    kr_wineserver -w || return 1
-    KR_XVFB_SCREEN="$((1280 * dpi / 96))x$((720 * dpi / 96))x24" kr_start_display
-    local status=0
+# The suite at one DPI, and the main window's picture after it when asked.
+suite_at() {
+    local dpi="$1" status=0
     kr_wine_suite "$suite" --expect-dpi="$dpi" || status=$?
     if [ -n "$shots" ] && [ "$status" -eq 0 ]; then
         "$KR_ROOT/scripts/screenshots" --reuse "$work/shots-$dpi" || status=$?
@@ -53,9 +47,15 @@ run_at() {
             kr_log "took $shots/main-$((dpi * 100 / 96)).png"
         fi
     fi
-    kr_wineserver -k 2>/dev/null || true
-    kr_stop_display
     return "$status"
+}
+
+# The whole run at one DPI, on its own display; fails when the suite fails. (Called as a
+# condition, so errexit does not hold here: every step says how it went.)
+run_at() {
+    local dpi="$1"
+    set_log_pixels "$dpi" || return 1
+    KR_XVFB_SCREEN="$((1280 * dpi / 96))x$((720 * dpi / 96))x24" kr_fresh_run suite_at "$dpi"
 }
 
 kr_start_display
