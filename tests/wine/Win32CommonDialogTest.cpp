@@ -12,6 +12,7 @@
 #include "platform/win32/WindowsApi.h"
 #include "tests/wine/RecordingWindow.h"
 #include "tests/wine/support/Files.h"
+#include "tests/wine/support/Polling.h"
 #include "tests/wine/support/Shortcut.h"
 #include "tests/wine/support/TemporaryFolder.h"
 #include "tests/wine/support/WideText.h"
@@ -122,8 +123,7 @@ TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNot
         {
             BoxAnswerer user([&](HWND box) {
                 Choose(box, folder);   // into the folder, as a double-click on it goes there
-                for (int tries = 0; tries < 100 && platform.process.CurrentDirectory() != folderUtf16; ++tries)
-                    Sleep(50);
+                WaitUntil([&] { return platform.process.CurrentDirectory() == folderUtf16; }, 5000);
                 whileOpen = platform.process.CurrentDirectory();
                 Choose(box, "笔记.txt");
             });
