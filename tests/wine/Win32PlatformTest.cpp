@@ -469,8 +469,8 @@ TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
 // What the platform says of the modifiers the moment this thread takes the key message of
 // `key` (WM_KEYDOWN / WM_KEYUP, or WM_SYSKEYDOWN / WM_SYSKEYUP for Alt); nothing when none
 // comes. A thread's key state is the one of the key messages it has taken. Read then, not
-// later: under Wine the window manager gives the window the X server's focus some time
-// after it is active, and Wine then sets Shift, Ctrl and Alt to what the X server holds,
+// later: under Wine a window given the X server's focus (a window manager may do so some
+// time after the window is active) has Shift, Ctrl and Alt set to what the X server holds,
 // which knows nothing of SendInput's keys.
 std::optional<bool> ModifierDownWhenTaken(Win32Platform& platform, WORD key, bool up) {
     std::optional<bool> seen;
