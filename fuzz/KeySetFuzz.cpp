@@ -43,7 +43,6 @@ public:
         m_content = content;
         return true;
     }
-    const std::string& content() const { return m_content; }
 
 private:
     std::string m_content;
