@@ -4,7 +4,6 @@
 
 #include "DialogFixture.h"
 #include "catalogue/KeySetFile.h"
-#include "system/StartDirectory.h"
 
 namespace {
 
