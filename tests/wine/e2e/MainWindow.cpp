@@ -19,6 +19,13 @@ MainWindow MainWindow::WaitFor(DWORD processId, unsigned long limitMs) {
     return MainWindow(WaitForTopLevelWindow(processId, IsMainWindow, limitMs));
 }
 
+HWND WaitForAboutBox(DWORD processId, unsigned long limitMs) {
+    return WaitForTopLevelWindow(processId, [](HWND window) {
+        return IsWindowVisible(window) && ClassNameOf(window) == kDialogClass &&
+               TextOf(window) == "关于 Keyrunner";
+    }, limitMs);
+}
+
 std::string MainWindow::ControlText(int controlId) const {
     return ControlTextOf(m_window, controlId);
 }

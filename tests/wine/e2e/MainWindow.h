@@ -41,4 +41,8 @@ private:
     HWND m_window;
 };
 
+// Waits until the process shows its about box (caption "关于 Keyrunner"); null when it
+// never does.
+HWND WaitForAboutBox(DWORD processId, unsigned long limitMs = kPatienceMs);
+
 }  // namespace e2e

@@ -21,7 +21,6 @@
 #include "UserActions.h"
 #include "tests/wine/support/AccessibleObject.h"
 #include "tests/wine/support/UserInput.h"
-#include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -102,9 +101,7 @@ TEST_F(PlantedLibraryTest, NoLibraryBesideTheProgramIsLoadedInAnythingItDoes) {
     ExpectNothingPlantedLoaded(id, "a screen reader's question, which loads the accessibility library");
 
     keyrunner.window.SystemCommand(IDM_ABOUTBOX);
-    const HWND about = WaitForTopLevelWindow(id, [](HWND window) {
-        return IsWindowVisible(window) && ClassNameOf(window) == kDialogClass && TextOf(window) == "关于 Keyrunner";
-    });
+    const HWND about = WaitForAboutBox(id);
     ASSERT_TRUE(about) << "no about box";
     PostMessageA(about, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }));

@@ -18,7 +18,6 @@
 #include "tests/wine/support/Polling.h"
 #include "tests/wine/support/TemporaryFolder.h"
 #include "tests/wine/support/WideText.h"
-#include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
 
 namespace {
@@ -38,13 +37,6 @@ std::string FrameOf(HWND main, HWND over) {
 bool Pose(const std::string& handshake, const std::string& step, const std::string& frame) {
     WriteFileBytes(handshake + "\\" + step + ".ready", frame);
     return WaitUntil([&] { return FileExists(handshake + "\\" + step + ".done"); });
-}
-
-HWND WaitForAboutBox(DWORD processId) {
-    return WaitForTopLevelWindow(processId, [](HWND window) {
-        return IsWindowVisible(window) && ClassNameOf(window) == kDialogClass &&
-               TextOf(window) == "关于 Keyrunner";
-    });
 }
 
 // A shortcut named as a user of the system's code page names one.

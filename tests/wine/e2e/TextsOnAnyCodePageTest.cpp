@@ -121,9 +121,7 @@ TEST_F(TextsOnAnyCodePageTest, TheMainWindowTheAboutBoxAndTheTrayTip) {
     EXPECT_EQ(NewestTrayIconTip(), std::optional<std::wstring>(L"个人系统热键设置 v1.1"));
 
     keyrunner.window.SystemCommand(IDM_ABOUTBOX);
-    const HWND about = WaitForTopLevelWindow(keyrunner.process.id(), [](HWND window) {
-        return IsWindowVisible(window) && WindowTextW(window) == L"关于 Keyrunner";
-    });
+    const HWND about = WaitForAboutBox(keyrunner.process.id());
     ASSERT_TRUE(about) << "no about box captioned 关于 Keyrunner";
     EXPECT_EQ(ControlsOf(about), (std::vector<ShownControl>{{"Static", L"Keyrunner 1.0 版"},
                                                             {"Static", kAuthorLine},
