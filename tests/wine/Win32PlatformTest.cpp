@@ -20,6 +20,7 @@
 #include "tests/wine/RecordingWindow.h"
 #include "tests/wine/Win32PlatformTestResources.h"
 #include "tests/wine/support/Files.h"
+#include "tests/wine/support/Polling.h"
 #include "tests/wine/support/SymbolicLink.h"
 #include "tests/wine/support/TemporaryFolder.h"
 #include "tests/wine/support/UserInput.h"
@@ -437,13 +438,18 @@ TEST_F(Win32PlatformTest, CombinationHeldByAnotherWindowIsRefused) {
     }
 }
 
-// Dispatches what comes until `done` holds or the wait is over.
-void PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+// Dispatches what comes until `done` holds or the wait is over; `taken`, when given, sees
+// each message as this thread takes it, before it is dispatched.
+void PumpUntil(const std::function<bool()>& done, DWORD milliseconds,
+               const std::function<void(const MSG&)>& taken = nullptr) {
     const DWORD start = GetTickCount();
     while (!done() && GetTickCount() - start < milliseconds) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (taken) taken(msg);
+            DispatchMessageA(&msg);
+        }
     }
 }
 
@@ -474,17 +480,11 @@ TEST_F(Win32PlatformTest, CtrlF5PressedArrivesAsOneHotKeyMessage) {
 // which knows nothing of SendInput's keys.
 std::optional<bool> ModifierDownWhenTaken(Win32Platform& platform, WORD key, bool up) {
     std::optional<bool> seen;
-    const DWORD start = GetTickCount();
-    while (!seen && GetTickCount() - start < 60000) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        MSG msg;
-        while (!seen && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            const bool keyMessage = up ? msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP
-                                       : msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-            if (keyMessage && msg.wParam == key) seen = platform.keyState.AnyModifierDown();
-            DispatchMessageA(&msg);
-        }
-    }
+    PumpUntil([&] { return seen.has_value(); }, kPatienceMs, [&](const MSG& msg) {
+        const bool keyMessage = up ? msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP
+                                   : msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+        if (!seen && keyMessage && msg.wParam == key) seen = platform.keyState.AnyModifierDown();
+    });
     return seen;
 }
 
