@@ -2,6 +2,7 @@
 // for from another process as a screen reader asks for it (AccessibleObjectFromWindow).
 #include <iterator>
 
+#include "KeySetFiles.h"
 #include "KeyrunnerFixture.h"
 #include "ProcessModules.h"
 #include "UserActions.h"
@@ -61,13 +62,8 @@ TEST_F(ScreenReaderTest, EveryControlHasTheNameAndDescriptionOfTheTableOnAnyCode
 
 TEST_F(ScreenReaderTest, TheListsLinesAndTheKeyBoxsValueAreTheWindowSystemsAnswers) {
     ASSERT_TRUE(m_com.entered());
-    ASSERT_TRUE(WriteFileBytes(KeySetPath(), CrLfLines({
-        "[Count]", "KeySetCount=2",
-        "[VK]", "VK_0=F2", "VK_1=F7",
-        "[HotKey]", "F2=1000", "F7=1001",
-        "[KeyName]", "F2=D:\\Tools\\editor.exe", "F7=C:\\Links\\记事本.lnk",
-        "[KeyDesc]", "F2=文件：editor.exe   热键：F2", "F7=文件：记事本.lnk   热键：F7",
-    })));
+    ASSERT_TRUE(WriteFileBytes(KeySetPath(), KeySetOf({{"F2", "D:\\Tools\\editor.exe", "editor.exe"},
+                                                       {"F7", "C:\\Links\\记事本.lnk", "记事本.lnk"}})));
     RunningKeyrunner& keyrunner = StartKeyrunner();
     ASSERT_TRUE(keyrunner.window) << "no main window";
 
