@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "platform/win32/WideChars.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -28,7 +29,7 @@ std::u16string Win32CodePage::Utf16FromAnsi(std::string_view text) const {
     const int length = static_cast<int>(text.size());
     const int size = MultiByteToWideChar(m_codePage, 0, text.data(), length, nullptr, 0);
     std::u16string wide(static_cast<std::size_t>(size), u'\0');
-    MultiByteToWideChar(m_codePage, 0, text.data(), length, reinterpret_cast<wchar_t*>(wide.data()), size);
+    MultiByteToWideChar(m_codePage, 0, text.data(), length, WideChars(wide), size);
     return wide;
 }
 
