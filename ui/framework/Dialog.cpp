@@ -3,8 +3,7 @@
 int CWinApp::AfxMessageBox(const ShownText& text, unsigned type) {
     if ((type & win::kMbIconMask) == 0) type |= win::kMbIconExclamation;
     const WindowHandle owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : 0;
-    return m_platform.messageBoxes.ShowMessageBox(owner, text, ShownText::System(ApplicationTitle()),
-                                                  type);
+    return m_platform.messageBoxes.ShowMessageBox(owner, text, ApplicationTitle(), type);
 }
 
 void CWinApp::OnHelp() {
@@ -48,9 +47,7 @@ bool CDialog::UpdateData(bool saveAndValidate) {
 void CDialog::ShowWindow(int command) { m_windows.ShowWindowCommand(m_hWnd, command); }
 
 int CDialog::MessageBox(const ShownText& text, const char* caption, unsigned type) {
-    // The title is the executable's name, in the system's code page.
-    const ShownText shownCaption =
-        caption ? ShownText(caption) : ShownText::System(m_app.ApplicationTitle());
+    const ShownText shownCaption = caption ? ShownText(caption) : m_app.ApplicationTitle();
     return m_messageBoxes.ShowMessageBox(m_hWnd, text, shownCaption, type);
 }
 

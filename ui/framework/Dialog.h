@@ -31,8 +31,11 @@ public:
     // ID_HELP: asks the help engine for the help file beside the executable.
     void OnHelp();
 
-    // The executable's name without its extension, which captions the message boxes.
-    std::string ApplicationTitle() { return m_platform.process.ApplicationTitle(); }
+    // The executable's name without its extension, which captions the message boxes: the
+    // system's text, in its code page.
+    ShownText ApplicationTitle() {
+        return ShownText::System(m_platform.process.ApplicationTitle());
+    }
 
     const Platform& platform() const { return m_platform; }
 
