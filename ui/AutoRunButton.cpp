@@ -3,7 +3,7 @@
 #include "ui/HotKeyDlg.h"
 
 void CHotKeyDlg::OnAutoRun() {
-    const LogonEntryOutcome outcome = AddLogonEntry(m_process, m_registry);
+    const LogonEntryOutcome outcome = AddLogonEntry(m_platform.process, m_platform.registry);
     const bool added = outcome == LogonEntryOutcome::AddedForEveryUser ||
                        outcome == LogonEntryOutcome::AddedForThisUser;
     AfxMessageBox(added ? "恭喜你,添加成功" : "添加失败，可能是权限问题！");

@@ -21,7 +21,7 @@ bool CHotKeyDlg::PreTranslateMessage(const QueuedMessage& message) {
     if (TakeDeleteKey(message)) return true;
     const bool keyPress = message.message == win::kWmKeyDown ||
                           (message.message == win::kWmSysKeyDown && message.wParam == win::kVkF10);
-    if (keyPress && m_controls.FocusControlId(GetSafeHwnd()) == IDC_EDIT_HOTKEY) {
+    if (keyPress && m_platform.controls.FocusControlId(GetSafeHwnd()) == IDC_EDIT_HOTKEY) {
         UpdateData(true);
         if (const auto keyName = VirtualKeyToKeyName(static_cast<unsigned>(message.wParam)))
             m_strHotKey = *keyName;
@@ -35,10 +35,10 @@ bool CHotKeyDlg::PreTranslateMessage(const QueuedMessage& message) {
 // the question.
 bool CHotKeyDlg::TakeDeleteKey(const QueuedMessage& message) {
     if (message.message != win::kWmKeyDown || message.wParam != win::kVkDelete ||
-        m_controls.FocusControlId(GetSafeHwnd()) != IDC_LIST_KEYS)
+        m_platform.controls.FocusControlId(GetSafeHwnd()) != IDC_LIST_KEYS)
         return false;
     // LB_ERR (no selection) is negative.
-    if (m_controls.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS) >= 0) OnListDblClk();
+    if (m_platform.controls.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS) >= 0) OnListDblClk();
     return true;
 }
 
@@ -49,7 +49,7 @@ void CHotKeyDlg::OnSelectProgram() {
     // A chosen shortcut stays the shortcut, with its arguments and working folder; the
     // current directory stays where it was.
     request.flags = win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks | win::kOfnNoChangeDir;
-    const auto chosen = m_fileDialogs.RunOpenFileDialog(request);
+    const auto chosen = m_platform.fileDialogs.RunOpenFileDialog(request);
     if (!chosen) return;
     UpdateData(true);
     m_strFilePath = chosen->pathName;
@@ -67,7 +67,7 @@ void CHotKeyDlg::OnAdd() {
         return;
     }
     const std::int32_t id = NewHotKeyId(g_hotKeyList, m_nAddCount);
-    if (!RegisterBindingHotKey(m_hotKeys, GetSafeHwnd(), id, m_strHotKey)) {
+    if (!RegisterBindingHotKey(m_platform.hotKeys, GetSafeHwnd(), id, m_strHotKey)) {
         MessageBox("对不起，热键设置错误，可能重复了，请重新设置！");
         return;
     }
@@ -76,7 +76,8 @@ void CHotKeyDlg::OnAdd() {
     item.strKeyName = m_strFilePath;
     item.strHotKey = m_strHotKey;
     item.strKeyDesc = MakeListLine(m_strFileName, m_strHotKey);
-    m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, ShownListLine(item.strKeyDesc));
+    m_platform.controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS,
+                                         ShownListLine(item.strKeyDesc));
     g_hotKeyList.AddTail(item);
     m_nAddCount = AddCountAfter(id);
 
@@ -92,13 +93,13 @@ void CHotKeyDlg::OnAdd() {
 void CHotKeyDlg::OnListDblClk() {
     if (MessageBox("确定删除吗?", "请确认！", win::kMbIconQuestion | win::kMbYesNo) != win::kIdYes)
         return;
-    const int selected = m_controls.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS);
+    const int selected = m_platform.controls.ListBoxCurSel(GetSafeHwnd(), IDC_LIST_KEYS);
     // LB_ERR (no selection) is negative.
     if (selected < 0 || static_cast<std::size_t>(selected) >= g_hotKeyList.GetCount())
         return;
-    m_controls.ListBoxDeleteString(GetSafeHwnd(), IDC_LIST_KEYS, selected);
+    m_platform.controls.ListBoxDeleteString(GetSafeHwnd(), IDC_LIST_KEYS, selected);
     const HotKeyItem item = g_hotKeyList.GetAt(static_cast<std::size_t>(selected));
-    m_hotKeys.UnregisterGlobalHotKey(GetSafeHwnd(), item.nId);
+    m_platform.hotKeys.UnregisterGlobalHotKey(GetSafeHwnd(), item.nId);
     g_hotKeyList.RemoveAt(static_cast<std::size_t>(selected));
     SaveKeySet();
 }

@@ -30,34 +30,21 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
 
 CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)
     : CDialog(app, IDD_HOTKEY_DIALOG, parent),
-      m_hotKeys(app.platform().hotKeys),
-      m_shell(app.platform().shell),
-      m_tray(app.platform().tray),
-      m_files(app.platform().files),
-      m_codePage(app.platform().codePage),
-      m_process(app.platform().process),
-      m_registry(app.platform().registry),
-      m_oneCopy(app.platform().oneCopy),
-      m_fileDialogs(app.platform().fileDialogs),
-      m_painting(app.platform().painting),
-      m_resources(app.platform().resources),
-      m_metrics(app.platform().metrics),
-      m_accessibleNames(app.platform().accessibleNames),
-      m_hIcon(m_resources.LoadIconResource(IDR_MAINFRAME)),
-      m_strKeySetPath(KeySetPathIn(m_process.CurrentDirectory())) {}
+      m_hIcon(m_platform.resources.LoadIconResource(IDR_MAINFRAME)),
+      m_strKeySetPath(KeySetPathIn(m_platform.process.CurrentDirectory())) {}
 
 CHotKeyDlg::~CHotKeyDlg() = default;
 
 bool CHotKeyDlg::OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                           std::intptr_t& result) {
     // Registered at run time, so they cannot stand in the table.
-    if (message == m_tray.TaskbarCreatedMessage()) {
+    if (message == m_platform.tray.TaskbarCreatedMessage()) {
         OnTaskbarCreated();
         result = 0;
         return true;
     }
     // 0 when it could not be registered, and WM_NULL must not bring the window forward.
-    if (message != 0 && message == m_oneCopy.ShowRunningCopyMessage()) {
+    if (message != 0 && message == m_platform.oneCopy.ShowRunningCopyMessage()) {
         OnSecondStart();
         result = 0;
         return true;
@@ -68,19 +55,20 @@ bool CHotKeyDlg::OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t
 bool CHotKeyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    const std::string aboutMenu = m_resources.LoadStringResource(IDS_ABOUTBOX);
+    const std::string aboutMenu = m_platform.resources.LoadStringResource(IDS_ABOUTBOX);
     if (!aboutMenu.empty())
-        m_windows.AppendAboutToSystemMenu(GetSafeHwnd(), IDM_ABOUTBOX, ShownText::Fixed(aboutMenu));
+        m_platform.windows.AppendAboutToSystemMenu(GetSafeHwnd(), IDM_ABOUTBOX,
+                                                   ShownText::Fixed(aboutMenu));
 
-    m_windows.SendWindowMessage(GetSafeHwnd(), win::kWmSetIcon, win::kIconBig,
-                                 static_cast<std::intptr_t>(m_hIcon));
-    m_windows.SendWindowMessage(GetSafeHwnd(), win::kWmSetIcon, win::kIconSmall,
-                                 static_cast<std::intptr_t>(m_hIcon));
+    m_platform.windows.SendWindowMessage(GetSafeHwnd(), win::kWmSetIcon, win::kIconBig,
+                                         static_cast<std::intptr_t>(m_hIcon));
+    m_platform.windows.SendWindowMessage(GetSafeHwnd(), win::kWmSetIcon, win::kIconSmall,
+                                         static_cast<std::intptr_t>(m_hIcon));
 
     AddTrayIcon();
     LoadKeySet();
     if (!m_unregisteredReport.empty())
-        m_windows.PostWindowMessage(GetSafeHwnd(), WM_REPORTUNREGISTERED, 0, 0);
+        m_platform.windows.PostWindowMessage(GetSafeHwnd(), WM_REPORTUNREGISTERED, 0, 0);
     NameControlsForScreenReaders();
     return true;
 }
@@ -99,19 +87,19 @@ IconOrigin CentredIconOrigin(ClientSize client, int iconWidth, int iconHeight) {
 }
 
 void CHotKeyDlg::OnPaint() {
-    if (!m_windows.IsMinimised(GetSafeHwnd())) {
+    if (!m_platform.windows.IsMinimised(GetSafeHwnd())) {
         Default();
         return;
     }
-    const PaintContext dc = m_painting.BeginWindowPaint(GetSafeHwnd());
-    m_windows.SendWindowMessage(GetSafeHwnd(), win::kWmIconEraseBkgnd,
-                                 static_cast<std::uintptr_t>(dc), 0);
-    const int cxIcon = m_metrics.SystemMetric(win::kSmCxIcon);
-    const int cyIcon = m_metrics.SystemMetric(win::kSmCyIcon);
+    const PaintContext dc = m_platform.painting.BeginWindowPaint(GetSafeHwnd());
+    m_platform.windows.SendWindowMessage(GetSafeHwnd(), win::kWmIconEraseBkgnd,
+                                         static_cast<std::uintptr_t>(dc), 0);
+    const int cxIcon = m_platform.metrics.SystemMetric(win::kSmCxIcon);
+    const int cyIcon = m_platform.metrics.SystemMetric(win::kSmCyIcon);
     const IconOrigin origin =
-        CentredIconOrigin(m_painting.WindowClientSize(GetSafeHwnd()), cxIcon, cyIcon);
-    m_painting.DrawIconAt(dc, origin.x, origin.y, m_hIcon);
-    m_painting.EndWindowPaint(GetSafeHwnd(), dc);
+        CentredIconOrigin(m_platform.painting.WindowClientSize(GetSafeHwnd()), cxIcon, cyIcon);
+    m_platform.painting.DrawIconAt(dc, origin.x, origin.y, m_hIcon);
+    m_platform.painting.EndWindowPaint(GetSafeHwnd(), dc);
 }
 
 IconHandle CHotKeyDlg::OnQueryDragIcon() { return m_hIcon; }
@@ -119,11 +107,11 @@ IconHandle CHotKeyDlg::OnQueryDragIcon() { return m_hIcon; }
 void CHotKeyDlg::ConfirmExit() {
     if (MessageBox("确定退出吗?", "请确认！", win::kMbIconQuestion | win::kMbYesNo) != win::kIdYes)
         return;
-    m_tray.DeleteNotifyIcon(GetSafeHwnd(), IDI_TRAY);
-    m_process.ExitProcessNow(0);
+    m_platform.tray.DeleteNotifyIcon(GetSafeHwnd(), IDI_TRAY);
+    m_platform.process.ExitProcessNow(0);
 }
 
 void CHotKeyDlg::OnExit() { ConfirmExit(); }
 
 // The user started the program again: this copy's window comes back, hidden or not.
-void CHotKeyDlg::OnSecondStart() { m_oneCopy.RestoreToFront(GetSafeHwnd()); }
+void CHotKeyDlg::OnSecondStart() { m_platform.oneCopy.RestoreToFront(GetSafeHwnd()); }

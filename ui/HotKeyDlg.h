@@ -82,22 +82,6 @@ protected:
     // AutoRunButton.cpp: "设置成开机启动".
     void OnAutoRun();
 
-private:
-    // The services the flows use, beside the framework's controls, windows and key state.
-    HotKeys& m_hotKeys;
-    Shell& m_shell;
-    TrayIcons& m_tray;
-    FileStore& m_files;
-    AnsiCodePage& m_codePage;
-    Process& m_process;
-    Registry& m_registry;
-    OneCopy& m_oneCopy;
-    FileDialogs& m_fileDialogs;
-    Painting& m_painting;
-    Resources& m_resources;
-    DisplayMetrics& m_metrics;
-    AccessibleNames& m_accessibleNames;
-
 public:
     IconHandle m_hIcon;
     std::string m_strFilePath;

@@ -8,15 +8,17 @@ std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t lParam) 
     const auto id = static_cast<std::int32_t>(wParam);
     const auto virtualKey = static_cast<unsigned>((lParam >> 16) & 0xFFFF);
     if (!m_heldHotKeys.TakePress(id, virtualKey)) return 0;
-    m_windows.StartWindowTimer(GetSafeHwnd(), kHeldKeyTimer, HeldHotKeys::kPollMilliseconds);
+    m_platform.windows.StartWindowTimer(GetSafeHwnd(), kHeldKeyTimer,
+                                        HeldHotKeys::kPollMilliseconds);
     // Other hotkeys keep working while a box is open: its loop dispatches them.
-    for (const FailedOpen& failed : DispatchHotKey(m_shell, GetSafeHwnd(), g_hotKeyList, id))
-        AfxMessageBox(CannotOpenText(failed.path, m_shell.SystemErrorText(failed.error)));
+    for (const FailedOpen& failed :
+         DispatchHotKey(m_platform.shell, GetSafeHwnd(), g_hotKeyList, id))
+        AfxMessageBox(CannotOpenText(failed.path, m_platform.shell.SystemErrorText(failed.error)));
     return 0;
 }
 
 // While a key is held its repeats are not presses; the timer looks for its release.
 void CHotKeyDlg::OnTimer(unsigned nIDEvent, std::intptr_t) {
-    if (nIDEvent == kHeldKeyTimer && !m_heldHotKeys.ForgetReleased(m_keyState))
-        m_windows.StopWindowTimer(GetSafeHwnd(), kHeldKeyTimer);
+    if (nIDEvent == kHeldKeyTimer && !m_heldHotKeys.ForgetReleased(m_platform.keyState))
+        m_platform.windows.StopWindowTimer(GetSafeHwnd(), kHeldKeyTimer);
 }

@@ -12,15 +12,18 @@
 void CHotKeyDlg::LoadKeySet() {
     std::vector<std::size_t> inexactPaths;
     const std::vector<HotKeyItem> entries =
-        ReadKeySetFile(m_files, m_codePage, m_strKeySetPath, m_keySetOnDisk, &inexactPaths);
+        ReadKeySetFile(m_platform.files, m_platform.codePage, m_strKeySetPath, m_keySetOnDisk,
+                       &inexactPaths);
     // Drawn once when all lines are in, not once per line.
-    m_controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
+    m_platform.controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
     for (const HotKeyItem& item : entries) {
-        m_controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS, ShownListLine(item.strKeyDesc));
+        m_platform.controls.ListBoxAddString(GetSafeHwnd(), IDC_LIST_KEYS,
+                                             ShownListLine(item.strKeyDesc));
         g_hotKeyList.AddTail(item);
     }
-    m_controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
-    const auto unregistered = RegisterLoadedBindings(m_hotKeys, GetSafeHwnd(), entries, inexactPaths);
+    m_platform.controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
+    const auto unregistered =
+        RegisterLoadedBindings(m_platform.hotKeys, GetSafeHwnd(), entries, inexactPaths);
     m_unregisteredReport = unregistered.empty() ? ShownText() : UnregisteredBindingsText(unregistered);
 }
 
@@ -31,7 +34,8 @@ void CHotKeyDlg::OnReportUnregistered() {
 
 void CHotKeyDlg::SaveKeySet() {
     const KeySetSaved saved =
-        SaveKeySetFile(m_files, m_codePage, m_strKeySetPath, g_hotKeyList, m_keySetOnDisk);
+        SaveKeySetFile(m_platform.files, m_platform.codePage, m_strKeySetPath, g_hotKeyList,
+                       m_keySetOnDisk);
     if (saved == KeySetSaved::Failed) {
         AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");
         return;

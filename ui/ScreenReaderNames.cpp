@@ -6,9 +6,9 @@
 
 void CHotKeyDlg::NameControlsForScreenReaders() {
     const WindowHandle dialog = GetSafeHwnd();
-    m_accessibleNames.SetAccessibleName(dialog, IDC_LIST_KEYS, {.name = "热键列表"});
-    m_accessibleNames.SetAccessibleName(
+    m_platform.accessibleNames.SetAccessibleName(dialog, IDC_LIST_KEYS, {.name = "热键列表"});
+    m_platform.accessibleNames.SetAccessibleName(
         dialog, IDC_EDIT_PATH, {.name = "启动程序", .descriptionFromControl = IDC_STATIC_HINT});
-    m_accessibleNames.SetAccessibleName(dialog, IDC_EDIT_HOTKEY,
-                                        {.name = "组合键", .description = "BackSpace清空"});
+    m_platform.accessibleNames.SetAccessibleName(
+        dialog, IDC_EDIT_HOTKEY, {.name = "组合键", .description = "BackSpace清空"});
 }

@@ -16,14 +16,14 @@ TrayIconRecord CHotKeyDlg::TrayIconAt(unsigned dpi) {
     record.flags = win::kNifMessage | win::kNifIcon | win::kNifTip;
     record.callbackMessage = WM_TRAYNOTIFY;
     record.iconResource = IDI_TRAY;
-    record.iconWidth = m_metrics.SystemMetricForDpi(win::kSmCxSmIcon, dpi);
-    record.iconHeight = m_metrics.SystemMetricForDpi(win::kSmCySmIcon, dpi);
+    record.iconWidth = m_platform.metrics.SystemMetricForDpi(win::kSmCxSmIcon, dpi);
+    record.iconHeight = m_platform.metrics.SystemMetricForDpi(win::kSmCySmIcon, dpi);
     record.tip = kTrayTip;
     return record;
 }
 
 void CHotKeyDlg::AddTrayIcon() {
-    m_tray.AddNotifyIcon(TrayIconAt(m_metrics.WindowDpi(GetSafeHwnd())));
+    m_platform.tray.AddNotifyIcon(TrayIconAt(m_platform.metrics.WindowDpi(GetSafeHwnd())));
 }
 
 // Explorer restarted: without the icon a hidden window could never come back.
@@ -32,7 +32,7 @@ void CHotKeyDlg::OnTaskbarCreated() { AddTrayIcon(); }
 // The display's scale changed: the icon is drawn anew at the new size, and the window
 // system goes on to scale the window itself.
 void CHotKeyDlg::OnDpiChanged(unsigned dpis, std::intptr_t) {
-    m_tray.ModifyNotifyIcon(TrayIconAt(dpis & 0xFFFF));
+    m_platform.tray.ModifyNotifyIcon(TrayIconAt(dpis & 0xFFFF));
     Default();
 }
 
@@ -52,4 +52,4 @@ std::intptr_t CHotKeyDlg::OnTrayNotify(std::uintptr_t, std::intptr_t lParam) {
     return 0;
 }
 
-void CHotKeyDlg::OnDestroy() { m_tray.DeleteNotifyIcon(GetSafeHwnd(), IDI_TRAY); }
+void CHotKeyDlg::OnDestroy() { m_platform.tray.DeleteNotifyIcon(GetSafeHwnd(), IDI_TRAY); }

@@ -191,11 +191,8 @@ public:
     void Pump();
 
     // --- the services ---
-    // All of them, as start-up takes them.
-    operator Platform() {
-        return {*this, *this, *this, *this, *this, *this, *this, *this, *this,
-                *this, *this, *this, *this, *this, *this, *this, *this, *this};
-    }
+    // All of them, as start-up takes them; they live as long as this program.
+    operator const Platform&() const { return m_services; }
 
     // AnsiCodePage
     std::string AnsiFromUtf16(std::u16string_view text) const override;
@@ -316,4 +313,6 @@ private:
     IconvCodePage m_programCodePage;   // of the program's texts
     std::deque<QueuedMessage> m_queue;
     std::deque<std::function<void()>> m_tasks;
+    const Platform m_services{*this, *this, *this, *this, *this, *this, *this, *this, *this,
+                              *this, *this, *this, *this, *this, *this, *this, *this, *this};
 };

@@ -13,30 +13,26 @@ void CWinApp::OnHelp() {
 void DDX_Text(CDataExchange& exchange, int controlId, std::string& member) {
     CDialog& dialog = exchange.m_dialog;
     if (exchange.m_bSaveAndValidate)
-        member = dialog.m_controls.ControlText(dialog.m_hWnd, controlId);
+        member = dialog.m_platform.controls.ControlText(dialog.m_hWnd, controlId);
     else
-        dialog.m_controls.SetControlText(dialog.m_hWnd, controlId, member);
+        dialog.m_platform.controls.SetControlText(dialog.m_hWnd, controlId, member);
 }
 
 CDialog::CDialog(CWinApp& app, int templateId, CDialog* parent)
     : m_app(app),
-      m_modalRuns(app.platform().modalRuns),
-      m_messageBoxes(app.platform().messageBoxes),
-      m_controls(app.platform().controls),
-      m_windows(app.platform().windows),
-      m_keyState(app.platform().keyState),
+      m_platform(app.platform()),
       m_nIDTemplate(templateId),
       m_pParentWnd(parent) {}
 
 int CDialog::DoModal() {
     CDialog* owner = m_pParentWnd ? m_pParentWnd : m_app.m_pMainWnd;
     const WindowHandle ownerWindow = (owner && owner != this) ? owner->GetSafeHwnd() : 0;
-    const int result = m_modalRuns.RunModal(*this, m_nIDTemplate, ownerWindow);
+    const int result = m_platform.modalRuns.RunModal(*this, m_nIDTemplate, ownerWindow);
     m_hWnd = 0;
     return result;
 }
 
-void CDialog::EndDialog(int result) { m_modalRuns.EndModal(m_hWnd, result); }
+void CDialog::EndDialog(int result) { m_platform.modalRuns.EndModal(m_hWnd, result); }
 
 bool CDialog::UpdateData(bool saveAndValidate) {
     CDataExchange exchange(*this, saveAndValidate);
@@ -44,20 +40,20 @@ bool CDialog::UpdateData(bool saveAndValidate) {
     return true;
 }
 
-void CDialog::ShowWindow(int command) { m_windows.ShowWindowCommand(m_hWnd, command); }
+void CDialog::ShowWindow(int command) { m_platform.windows.ShowWindowCommand(m_hWnd, command); }
 
 int CDialog::MessageBox(const ShownText& text, const char* caption, unsigned type) {
     const ShownText shownCaption = caption ? ShownText(caption) : m_app.ApplicationTitle();
-    return m_messageBoxes.ShowMessageBox(m_hWnd, text, shownCaption, type);
+    return m_platform.messageBoxes.ShowMessageBox(m_hWnd, text, shownCaption, type);
 }
 
 bool CDialog::PreTranslateMessage(const QueuedMessage& message) {
     if (message.message == win::kWmKeyDown && message.wParam == win::kVkF1 &&
-        !m_keyState.AnyModifierDown()) {
+        !m_platform.keyState.AnyModifierDown()) {
         m_app.OnHelp();
         return true;
     }
-    return m_modalRuns.HandleDialogKeys(m_hWnd, message);
+    return m_platform.modalRuns.HandleDialogKeys(m_hWnd, message);
 }
 
 bool CDialog::WindowProcedure(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,

@@ -15,7 +15,8 @@ class CDialog;
 
 class CWinApp {
 public:
-    // The application holds every service, to hand each dialog the ones it uses.
+    // The application is handed every service, which outlive it, and hands them to each
+    // dialog.
     explicit CWinApp(const Platform& platform) : m_platform(platform) {}
     virtual ~CWinApp() = default;
     CWinApp(const CWinApp&) = delete;
@@ -42,7 +43,7 @@ public:
     CDialog* m_pMainWnd = nullptr;
 
 private:
-    const Platform m_platform;
+    const Platform& m_platform;
 };
 
 // Transfer between a dialog's edit boxes and its text members.
@@ -99,12 +100,8 @@ protected:
     }
 
     CWinApp& m_app;
-    // The services the framework's dialog uses; a derived dialog takes its own from m_app.
-    ModalRuns& m_modalRuns;
-    MessageBoxes& m_messageBoxes;
-    Controls& m_controls;
-    WindowSystem& m_windows;
-    KeyState& m_keyState;
+    // The application's services, for the framework and the derived dialog alike.
+    const Platform& m_platform;
 
 private:
     friend void DDX_Text(CDataExchange&, int, std::string&);
