@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "catalogue/ProfileLine.h"
-#include "platform/UnicodeText.h"
+#include "catalogue/UnicodeText.h"
 
 namespace {
 

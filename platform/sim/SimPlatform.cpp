@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/ProgramPaths.h"
 #include "platform/WinConstants.h"
 
 namespace {
@@ -456,9 +457,7 @@ std::string SimPlatform::LoadStringResource(unsigned id) {
 }
 
 std::string SimPlatform::ApplicationTitle() {
-    std::u16string name = moduleFileName.substr(moduleFileName.find_last_of(u'\\') + 1);
-    const auto dot = name.find_last_of(u'.');
-    return m_codePage.AnsiFromUtf16(dot == std::u16string::npos ? name : name.substr(0, dot));
+    return m_codePage.AnsiFromUtf16(TitleFromModulePath(moduleFileName));
 }
 
 bool SimPlatform::ChangeCurrentDirectory(const std::u16string& path) {

@@ -1,5 +1,5 @@
 // The controls of a dialog: edit texts, the list box, the focus.
-#include "platform/win32/AnsiText.h"
+#include "platform/AnsiText.h"
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WideChars.h"

@@ -1,7 +1,7 @@
 // The open-file dialog, its library loaded on first use.
 #include <vector>
 
-#include "platform/win32/AnsiText.h"
+#include "platform/AnsiText.h"
 #include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"

@@ -3,7 +3,7 @@
 // the "W" functions: UTF-16, whatever the ANSI code page can hold.
 #include <cstdlib>
 
-#include "platform/win32/ProgramPaths.h"
+#include "platform/ProgramPaths.h"
 #include "platform/win32/WideChars.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"

@@ -9,7 +9,7 @@
 #include "../cases/ProfileReadCases.h"
 #include "catalogue/KeySetFile.h"
 #include "catalogue/ProfileDocument.h"
-#include "platform/UnicodeText.h"
+#include "catalogue/UnicodeText.h"
 #include "platform/sim/IconvCodePage.h"
 
 namespace {

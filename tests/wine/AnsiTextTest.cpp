@@ -1,12 +1,10 @@
-// The open-file filter read character by character in code page 936, where the second
-// byte of "亅" is '|'.
+// The open-file filter read with the lead bytes the running system gives at code page 936.
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "platform/win32/AnsiText.h"
+#include "platform/AnsiText.h"
 #include "platform/win32/Win32Platform.h"
+#include "tests/cases/FilterCases.h"
 
 namespace {
 
@@ -16,21 +14,10 @@ const LeadBytes& SystemLeadBytes() {
     return platform.codePage.LeadByteTable();
 }
 
-struct TextCase {
-    const char* input;
-    std::string expected;
-};
-
 TEST(AnsiTextTest, FilterFieldsEndInNuls) {
-    const TextCase cases[] = {
-        {"Link file(*.lnk)|*.lnk|All Files(*.*)|*.*||",
-         std::string("Link file(*.lnk)\0*.lnk\0All Files(*.*)\0*.*\0\0\0", 44)},
-        {"亅(*.a)|*.a", std::string("亅(*.a)\0*.a\0", 12)},
-        {"", std::string("\0", 1)},
-    };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.input);
-        EXPECT_EQ(NulSeparatedFilter(c.input, SystemLeadBytes()), c.expected);
+    for (const filter_cases::FilterCase& c : filter_cases::kFilterCases) {
+        SCOPED_TRACE(c.fields);
+        EXPECT_EQ(NulSeparatedFilter(c.fields, SystemLeadBytes()), c.filter);
     }
 }
 

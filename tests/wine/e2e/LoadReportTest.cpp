@@ -8,7 +8,7 @@
 #include "OtherProgram.h"
 #include "UserActions.h"
 #include "tests/wine/support/UserInput.h"
-#include "platform/UnicodeText.h"
+#include "catalogue/UnicodeText.h"
 #include "ui/resource.h"
 
 namespace e2e {

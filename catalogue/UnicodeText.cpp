@@ -1,4 +1,4 @@
-#include "platform/UnicodeText.h"
+#include "catalogue/UnicodeText.h"
 
 namespace {
 

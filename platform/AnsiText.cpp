@@ -1,4 +1,4 @@
-#include "platform/win32/AnsiText.h"
+#include "platform/AnsiText.h"
 
 std::string NulSeparatedFilter(std::string_view fields, const LeadBytes& lead) {
     std::string filter(fields);

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/win32/ProgramPaths.h"
+#include "platform/ProgramPaths.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/ProgramPaths.h"
+#include "platform/ProgramPaths.h"
 
 namespace {
 
