@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/WinConstants.h"
-#include "system/StartDirectory.h"
+#include "system/CommandLine.h"
 
 namespace {
 
@@ -21,6 +21,13 @@ bool WriteRunValue(Registry& registry, RegistryRoot root, const std::u16string& 
 }
 
 }  // namespace
+
+std::optional<std::u16string> LogonCommand(Process& process) {
+    const auto program = process.ModuleFileName();
+    const auto directory = process.CurrentDirectory();
+    if (!program || !directory || program->empty() || directory->empty()) return std::nullopt;
+    return QuoteArgument(*program) + u" " + QuoteArgument(*directory);
+}
 
 LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry) {
     const auto command = LogonCommand(process);

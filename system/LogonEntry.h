@@ -5,9 +5,15 @@
 // user, an administrator under UAC), HKEY_CURRENT_USER's starts it at this user's logon.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "platform/Process.h"
 #include "platform/Registry.h"
+
+// The command the entry runs: the quoted path of the running executable and, quoted, the
+// current directory, where the user's key set lies. Nothing when either cannot be had.
+std::optional<std::u16string> LogonCommand(Process& process);
 
 enum class LogonEntryOutcome {
     AddedForEveryUser,   // under HKEY_LOCAL_MACHINE

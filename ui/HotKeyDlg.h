@@ -1,7 +1,8 @@
 #pragma once
 // The main dialog: the list of bindings, the editing of a new one, the notification-area
 // icon, the two ways of ending, and the logon start entry. Every handler is reached through
-// the message map in HotKeyDlg.cpp; each flow's handlers live in the file named below.
+// the message map in HotKeyDlg.cpp; each flow's handlers live in a file of ui/ named for the
+// flow, as the README's code map lists them.
 
 #include <cstdint>
 #include <string>
@@ -24,30 +25,29 @@ public:
     explicit CHotKeyDlg(CWinApp& app, CDialog* parent = nullptr);
     ~CHotKeyDlg() override;
 
-    // EntryEditing.cpp: the key box takes the function key pressed in it, and Delete in
-    // the list deletes the selected line.
+    // The key box takes the function key pressed in it, and Delete in the list deletes the
+    // selected line.
     bool PreTranslateMessage(const QueuedMessage& message) override;
 
-    // KeySetLoadAndSave.cpp. The load keeps the text that names the bindings it could not
-    // register, for the report (catalogue/KeySetFile.h does the reading and writing).
+    // The load keeps the text that names the bindings it could not register, for the
+    // report (catalogue/KeySetFile.h does the reading and writing).
     void LoadKeySet();
     void SaveKeySet();
 
-    // HotKeyDlg.cpp: asks "确定退出吗?"; on Yes removes the icon and ends the process with
-    // status 0.
+    // Asks "确定退出吗?"; on Yes removes the icon and ends the process with status 0.
     void ConfirmExit();
 
-    // TrayIcon.cpp: adds the notification-area icon; its result is not looked at.
+    // Adds the notification-area icon; its result is not looked at.
     void AddTrayIcon();
 
-    // ScreenReaderNames.cpp: names the list and the two boxes for screen readers.
+    // Names the list and the two boxes for screen readers.
     void NameControlsForScreenReaders();
 
 protected:
     // Handlers, bound by the message map.
 
-    // HotKeyDlg.cpp: start-up, the message map, the about box, the minimised window's
-    // icon, the ways of ending, a second start.
+    // Start-up, the message map, the about box, the minimised window's icon, the ways of
+    // ending, a second start.
     bool OnInitDialog() override;
     bool OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                   std::intptr_t& result) override;
@@ -57,21 +57,21 @@ protected:
     void OnExit();
     void OnSecondStart();
 
-    // HotKeyOpensFile.cpp: a hotkey opens its file, once while the key is held.
+    // A hotkey opens its file, once while the key is held.
     std::intptr_t OnHotKey(std::uintptr_t wParam, std::intptr_t lParam);
     void OnTimer(unsigned nIDEvent, std::intptr_t lParam);
 
-    // KeySetLoadAndSave.cpp: the start-up report and "保存".
+    // The start-up report and "保存".
     void OnReportUnregistered();
     void OnSave();
 
-    // EntryEditing.cpp: the program choice, Add, Delete.
+    // The program choice, Add, Delete.
     void DoDataExchange(CDataExchange& exchange) override;
     void OnSelectProgram();
     void OnAdd();
     void OnListDblClk();
 
-    // TrayIcon.cpp: the icon, hiding to it and showing from it.
+    // The icon, hiding to it and showing from it.
     std::intptr_t OnTrayNotify(std::uintptr_t wParam, std::intptr_t lParam);
     void OnHide();
     void OnDestroy();
@@ -79,7 +79,7 @@ protected:
     // WM_DPICHANGED: the new DPI in the low word (x) and the high word (y).
     void OnDpiChanged(unsigned dpis, std::intptr_t suggestedRect);
 
-    // AutoRunButton.cpp: "设置成开机启动".
+    // "设置成开机启动": the logon entry.
     void OnAutoRun();
 
 public:
@@ -99,7 +99,7 @@ private:
     ShownText m_unregisteredReport;   // of the load, until it is shown
     HeldHotKeys m_heldHotKeys;
     TrayIconRecord TrayIconAt(unsigned dpi);
-    // EntryEditing.cpp: Delete pressed in the list; true when the message was that key.
+    // Delete pressed in the list; true when the message was that key.
     bool TakeDeleteKey(const QueuedMessage& message);
 
     static const MessageMapEntry<CHotKeyDlg> kMessageMap[];

@@ -10,7 +10,7 @@ namespace {
 constexpr unsigned kF5 = 0x74;
 constexpr unsigned kF6 = 0x75;
 
-class HotKeyDispatch : public DialogTest {
+class HotKeyOpensFile : public DialogTest {
 protected:
     // A full press of Ctrl plus the key: down, the hotkey handled, up, and the look for
     // the release that the timer makes.
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(HotKeyDispatch, AFileThatCannotBeOpenedIsNamedWithTheSystemsReason) {
+TEST_F(HotKeyOpensFile, AFileThatCannotBeOpenedIsNamedWithTheSystemsReason) {
     Open();
     AddBinding("D:\\Tools\\gone.exe", kF5);
     const struct {
@@ -55,7 +55,7 @@ TEST_F(HotKeyDispatch, AFileThatCannotBeOpenedIsNamedWithTheSystemsReason) {
     EXPECT_EQ(sim.messageBoxes.size(), boxes) << "a file that opens is not told";
 }
 
-TEST_F(HotKeyDispatch, OtherHotkeysKeepWorkingWhileTheBoxOfAFailureIsOpen) {
+TEST_F(HotKeyOpensFile, OtherHotkeysKeepWorkingWhileTheBoxOfAFailureIsOpen) {
     Open();
     AddBinding("D:\\Tools\\gone.exe", kF5);
     AddBinding("C:\\Tools\\marker.exe", kF6);
@@ -71,7 +71,7 @@ TEST_F(HotKeyDispatch, OtherHotkeysKeepWorkingWhileTheBoxOfAFailureIsOpen) {
               (std::vector<std::string>{"D:\\Tools\\gone.exe", "C:\\Tools\\marker.exe"}));
 }
 
-TEST_F(HotKeyDispatch, AHeldKeyOpensItsFileOnceAndAgainAfterItsRelease) {
+TEST_F(HotKeyOpensFile, AHeldKeyOpensItsFileOnceAndAgainAfterItsRelease) {
     Open();
     AddBinding("C:\\a.exe", kF5);
     AddBinding("C:\\b.exe", kF6);

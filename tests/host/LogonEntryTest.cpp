@@ -2,6 +2,7 @@
 
 #include "DialogFixture.h"
 #include "system/CommandLine.h"
+#include "system/LogonEntry.h"
 #include "system/StartDirectory.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr const char* kAdded = "恭喜你,添加成功";
 constexpr const char* kRefused = "添加失败，可能是权限问题！";
 
-class StartWithWindows : public DialogTest {
+class LogonEntry : public DialogTest {
 protected:
     std::string ClickAutoRun() {
         const std::size_t before = sim.messageBoxes.size();
@@ -40,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(StartWithWindows, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
+TEST_F(LogonEntry, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
     const struct {
         const char16_t* program;
         const char16_t* directory;
@@ -69,7 +70,7 @@ TEST_F(StartWithWindows, WritesTheQuotedProgramAndTheDirectoryOfTheKeySet) {
     }
 }
 
-TEST_F(StartWithWindows, ASecondClickWritesTheSameValueAgain) {
+TEST_F(LogonEntry, ASecondClickWritesTheSameValueAgain) {
     Open();
     EXPECT_EQ(ClickAutoRun(), kAdded);
     const std::u16string first = Value()->data;
@@ -80,7 +81,7 @@ TEST_F(StartWithWindows, ASecondClickWritesTheSameValueAgain) {
 
 // A standard user, and an administrator under UAC, may not write the machine's Run key:
 // the entry then goes to the user's own, which starts the program at this user's logon.
-TEST_F(StartWithWindows, WhereTheMachineKeyIsRefusedTheUsersKeyTakesTheSameCommand) {
+TEST_F(LogonEntry, WhereTheMachineKeyIsRefusedTheUsersKeyTakesTheSameCommand) {
     const struct {
         const char* refusal;
         bool denyCreate;
@@ -103,7 +104,7 @@ TEST_F(StartWithWindows, WhereTheMachineKeyIsRefusedTheUsersKeyTakesTheSameComma
     }
 }
 
-TEST_F(StartWithWindows, RefusedInBothKeysNothingIsWritten) {
+TEST_F(LogonEntry, RefusedInBothKeysNothingIsWritten) {
     const struct {
         bool denyCreate;
         bool denySet;
@@ -126,7 +127,7 @@ TEST_F(StartWithWindows, RefusedInBothKeysNothingIsWritten) {
 // Windows starts no Run entry whose command is longer than 260 characters (UTF-16 units):
 // a Chinese folder's character is one, as in ANSI it would be two bytes; a character
 // beyond the Basic Multilingual Plane is two.
-TEST_F(StartWithWindows, ACommandOfMoreThan260CharactersIsRefused) {
+TEST_F(LogonEntry, ACommandOfMoreThan260CharactersIsRefused) {
     const std::u16string program = u"\"C:\\Tools\\Keyrunner.exe\" ";
     const auto folderOfLength = [](std::size_t units, const std::u16string& character) {
         std::u16string folder = u"D:\\";
@@ -164,7 +165,7 @@ TEST_F(StartWithWindows, ACommandOfMoreThan260CharactersIsRefused) {
 
 // What Windows runs at logon: the program, and as its one argument the folder of the key
 // set, which the program makes its current directory.
-TEST_F(StartWithWindows, TheWrittenCommandParsesBackToTheProgramAndItsFolder) {
+TEST_F(LogonEntry, TheWrittenCommandParsesBackToTheProgramAndItsFolder) {
     const char16_t* directories[] = {u"D:\\", u"D:\\My Keys", u"E:\\文件夹", u"F:\\a\"b",
                                      u"D:\\한글", u"D:\\emoji😀\\", u"\\\\server\\share\\"};
     Open();
@@ -182,7 +183,7 @@ TEST_F(StartWithWindows, TheWrittenCommandParsesBackToTheProgramAndItsFolder) {
     }
 }
 
-TEST_F(StartWithWindows, NoProgramPathIsARefusal) {
+TEST_F(LogonEntry, NoProgramPathIsARefusal) {
     Open();
     sim.moduleFileName.clear();
     EXPECT_EQ(ClickAutoRun(), kRefused);
@@ -237,7 +238,7 @@ TEST(CommandLine, SplitsLikeTheRunTime) {
     for (const auto& c : cases) EXPECT_EQ(SplitArguments(c.line), c.arguments);
 }
 
-TEST_F(StartWithWindows, StartedByTheLogonEntryTheProgramUsesTheRecordedDirectory) {
+TEST_F(LogonEntry, StartedByTheLogonEntryTheProgramUsesTheRecordedDirectory) {
     const char16_t* directories[] = {u"D:\\", u"D:\\My Keys", u"E:\\文件夹", u"F:\\trailing\\",
                                      u"G:\\한글", u"H:\\emoji😀"};
     for (const char16_t* directory : directories) {
@@ -258,7 +259,7 @@ TEST_F(StartWithWindows, StartedByTheLogonEntryTheProgramUsesTheRecordedDirector
     }
 }
 
-TEST_F(StartWithWindows, OtherStartsLeaveTheCurrentDirectory) {
+TEST_F(LogonEntry, OtherStartsLeaveTheCurrentDirectory) {
     desktop.directories.insert(u"D:\\Keys");
     const char16_t* commandLines[] = {u"", u"  ", u"\"D:\\Nowhere\"", u"D:\\Keys D:\\Keys", u"\"\""};
     for (const char16_t* line : commandLines) {
@@ -269,7 +270,7 @@ TEST_F(StartWithWindows, OtherStartsLeaveTheCurrentDirectory) {
     }
 }
 
-TEST_F(StartWithWindows, TheKeySetOfTheRecordedDirectoryIsLoadedAtStart) {
+TEST_F(LogonEntry, TheKeySetOfTheRecordedDirectoryIsLoadedAtStart) {
     desktop.directories.insert(u"D:\\Keys");
     desktop.files[u"D:\\Keys\\KeySet.ini"] =
         "[Count]\r\nKeySetCount=1\r\n[VK]\r\nVK_0=F9\r\n[HotKey]\r\nF9=1000\r\n"

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kAdded = "恭喜你,添加成功";
 constexpr const char* kRefused = "添加失败，可能是权限问题！";
 
-class AutoRunTest : public KeyrunnerTest {
+class LogonEntryTest : public KeyrunnerTest {
 protected:
     void SetUp() override { DeleteLogonEntries(); }
     void TearDown() override {
@@ -87,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeySet) {
+TEST_F(LogonEntryTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeySet) {
     const auto [directory, marker] = MakeDirectoryWithKeySet();
     ClickAutoRunIn(directory, kAdded);
     const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
@@ -100,7 +100,7 @@ TEST_F(AutoRunTest, EntryNamesTheProgramAndItsDirectoryAndStartsWithTheSavedKeyS
 
 // Wine lets everyone write HKEY_LOCAL_MACHINE; the key's security makes it refuse here as
 // Windows refuses a program started normally.
-TEST_F(AutoRunTest, RefusedForTheMachineTheEntryGoesToTheUserAndStartsWithTheSavedKeySet) {
+TEST_F(LogonEntryTest, RefusedForTheMachineTheEntryGoesToTheUserAndStartsWithTheSavedKeySet) {
     const auto [directory, marker] = MakeDirectoryWithKeySet();
     {
         KeyRefusingWrites machine(HKEY_LOCAL_MACHINE, kRunKey);
@@ -115,7 +115,7 @@ TEST_F(AutoRunTest, RefusedForTheMachineTheEntryGoesToTheUserAndStartsWithTheSav
     ExpectLogonStartWorks(*value, marker);
 }
 
-TEST_F(AutoRunTest, RefusedForTheMachineAndTheUserNothingIsWritten) {
+TEST_F(LogonEntryTest, RefusedForTheMachineAndTheUserNothingIsWritten) {
     {
         KeyRefusingWrites machine(HKEY_LOCAL_MACHINE, kRunKey);
         KeyRefusingWrites user(HKEY_CURRENT_USER, kRunKey);
@@ -148,7 +148,7 @@ std::string FolderMakingACommandOf(const std::string& base, size_t characters) {
     return length == wanted ? folder : std::string();
 }
 
-TEST_F(AutoRunTest, ACommandOfMoreThan260CharactersIsRefusedAndNothingWritten) {
+TEST_F(LogonEntryTest, ACommandOfMoreThan260CharactersIsRefusedAndNothingWritten) {
     const struct {
         size_t characters;
         bool written;
@@ -173,7 +173,7 @@ TEST_F(AutoRunTest, ACommandOfMoreThan260CharactersIsRefusedAndNothingWritten) {
     }
 }
 
-TEST_F(AutoRunTest, ADriveRootParsesBackToTheRoot) {
+TEST_F(LogonEntryTest, ADriveRootParsesBackToTheRoot) {
     char windowsDirectory[MAX_PATH];
     ASSERT_GT(GetWindowsDirectoryA(windowsDirectory, MAX_PATH), 2u);
     const std::string root = std::string(windowsDirectory, 2) + "\\";
