@@ -28,8 +28,8 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
     OnMessage<&CHotKeyDlg::OnDpiChanged>(win::kWmDpiChanged),
 };
 
-CHotKeyDlg::CHotKeyDlg(CWinApp& app, CDialog* parent)
-    : CDialog(app, IDD_HOTKEY_DIALOG, parent),
+CHotKeyDlg::CHotKeyDlg(CWinApp& app)
+    : CDialog(app, IDD_HOTKEY_DIALOG, nullptr),
       m_hIcon(m_platform.resources.LoadIconResource(IDR_MAINFRAME)),
       m_strKeySetPath(KeySetPathIn(m_platform.process.CurrentDirectory())) {}
 

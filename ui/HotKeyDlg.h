@@ -22,7 +22,7 @@ inline constexpr unsigned kHeldKeyTimer = 1;
 
 class CHotKeyDlg : public CDialog {
 public:
-    explicit CHotKeyDlg(CWinApp& app, CDialog* parent = nullptr);
+    explicit CHotKeyDlg(CWinApp& app);
     ~CHotKeyDlg() override;
 
     // The key box takes the function key pressed in it, and Delete in the list deletes the
