@@ -1,7 +1,10 @@
 # Fails when the sources go against the layers of cmake/Layers.cmake:
-# - an include of a header of a layer that the including file's layer does not link;
+# - an include of a header of a layer that the including file's layer does not link, or in
+#   quotes of anything but a header of the layers;
 # - an include that climbs with ".." (it could name any layer), or one it cannot read;
-# - a Windows SDK header (cmake/WindowsHeaders.txt) included outside platform/win32;
+# - outside platform/win32, an include in angle brackets of any header but those the
+#   layer's list allows (the C++ standard library's and its own few): a Windows header,
+#   another library's;
 # - a layer's target whose target_link_libraries names other layers than the table.
 # Every folder is walked to the bottom; a file belongs to the deepest layer that holds it.
 # Run as: cmake -DKEYRUNNER_SOURCE=<root> -P cmake/CheckLayers.cmake
@@ -9,10 +12,6 @@ cmake_minimum_required(VERSION 3.16)
 
 include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
 keyrunner_read_layers()
-file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/WindowsHeaders.txt" windows_headers)
-foreach(header IN LISTS windows_headers)
-  set("windows_header_${header}" TRUE)
-endforeach()
 
 # The layer a path lies in: the longest name of the table that is the path or a folder
 # above it; empty outside the layers.
@@ -74,22 +73,23 @@ foreach(name IN LISTS keyrunner_layer_names)
         string(APPEND problems "\n  ${source}: ${line}  (no include climbs with ..)")
         continue()
       endif()
-      string(TOLOWER "${header}" lower)
-      if(windows_header_${lower})
-        if(NOT own STREQUAL "platform/win32")
-          string(APPEND problems "\n  ${source}: ${line}  (only platform/win32 includes Windows headers)")
+      if(NOT quoted)
+        if(NOT own STREQUAL KEYRUNNER_WINDOWS_LAYER AND NOT header IN_LIST keyrunner_headers_${own})
+          string(APPEND problems "\n  ${source}: ${line}  (not a header ${own} may include: "
+                 "the standard ones and its own list in cmake/Layers.cmake; only "
+                 "${KEYRUNNER_WINDOWS_LAYER} includes Windows headers)")
         endif()
         continue()
       endif()
-      if(quoted)
-        # The compiler looks beside the including file first, then from the root.
-        if(EXISTS "${KEYRUNNER_SOURCE}/${folder}/${header}")
-          set(header "${folder}/${header}")
-        endif()
-        layer_of("${header}" target)
-        if(target AND NOT target IN_LIST keyrunner_sees_${own})
-          string(APPEND problems "\n  ${source}: ${line}  (${own} may not see ${target})")
-        endif()
+      # The compiler looks beside the including file first, then from the root.
+      if(EXISTS "${KEYRUNNER_SOURCE}/${folder}/${header}")
+        set(header "${folder}/${header}")
+      endif()
+      layer_of("${header}" target)
+      if(NOT target)
+        string(APPEND problems "\n  ${source}: ${line}  (in quotes only the headers of the layers)")
+      elseif(NOT target IN_LIST keyrunner_sees_${own})
+        string(APPEND problems "\n  ${source}: ${line}  (${own} may not see ${target})")
       endif()
     endforeach()
   endforeach()
