@@ -10,6 +10,33 @@ namespace {
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kValueName = "Keyrunner";
 
+// Where Task Manager keeps the switch of an entry of a Run key. For HKEY_LOCAL_MACHINE's
+// it depends on where the entry went: a 32-bit program's lands under WOW6432Node on 64-bit
+// Windows, and its switch is Run32 in the 64-bit view, where Task Manager writes it.
+struct StartupSwitch {
+    const char* key;
+    RegistryView view;
+};
+
+StartupSwitch StartupSwitchOf(RegistryRoot root, bool on64BitWindows) {
+    if (root == RegistryRoot::LocalMachine && on64BitWindows)
+        return {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run32",
+                RegistryView::Native64};
+    return {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run",
+            RegistryView::Program};
+}
+
+// No value is the switch on; a value that is not there is no failure.
+bool TurnOnAtLogon(Registry& registry, RegistryRoot root) {
+    const StartupSwitch startupSwitch = StartupSwitchOf(root, registry.Is32BitProgramOn64BitWindows());
+    const long status = registry.DeleteRegistryValue(root, startupSwitch.key, startupSwitch.view, kValueName);
+    return status == win::kErrorSuccess || status == static_cast<long>(win::kErrorFileNotFound);
+}
+
+LogonEntryOutcome TurnedOn(Registry& registry, RegistryRoot root, LogonEntryOutcome added) {
+    return TurnOnAtLogon(registry, root) ? added : LogonEntryOutcome::SwitchRefused;
+}
+
 bool WriteRunValue(Registry& registry, RegistryRoot root, const std::u16string& command) {
     RegistryKey key = 0;
     if (registry.CreateRegistryKey(root, kRunKey, key) != win::kErrorSuccess) return false;
@@ -34,8 +61,8 @@ LogonEntryOutcome AddLogonEntry(Process& process, Registry& registry) {
     if (!command) return LogonEntryOutcome::NoCommand;
     if (command->size() > kMaxRunCommand) return LogonEntryOutcome::CommandTooLong;
     if (WriteRunValue(registry, RegistryRoot::LocalMachine, *command))
-        return LogonEntryOutcome::AddedForEveryUser;
+        return TurnedOn(registry, RegistryRoot::LocalMachine, LogonEntryOutcome::AddedForEveryUser);
     if (WriteRunValue(registry, RegistryRoot::CurrentUser, *command))
-        return LogonEntryOutcome::AddedForThisUser;
+        return TurnedOn(registry, RegistryRoot::CurrentUser, LogonEntryOutcome::AddedForThisUser);
     return LogonEntryOutcome::Refused;
 }

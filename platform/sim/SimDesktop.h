@@ -27,12 +27,18 @@ struct SimRegistryValue {
     std::u16string data;     // the UTF-16 text as set, terminator included
 };
 
+using SimRegistryKeys = std::map<std::string, std::map<std::string, SimRegistryValue>>;
+
 // One root of the registry: key path (as given) -> value name -> value, and what the user
 // may do there.
 struct SimRegistryHive {
-    std::map<std::string, std::map<std::string, SimRegistryValue>> keys;
+    SimRegistryKeys keys;            // as the program sees them
+    // The 64-bit view where the program runs 32-bit on 64-bit Windows (`wow64`); otherwise
+    // `keys` is the only view.
+    SimRegistryKeys keys64;
     bool denyKeyCreate = false;   // the key cannot be opened or created
     bool denyValueSet = false;    // it opens for reading only: a standard user's HKLM
+    bool denyValueDelete = false;  // no value can be deleted
 };
 
 class SimDesktop {
@@ -65,6 +71,11 @@ public:
     SimRegistryHive userRegistry;
     SimRegistryHive& Hive(RegistryRoot root) {
         return root == RegistryRoot::LocalMachine ? machineRegistry : userRegistry;
+    }
+    // The program runs 32-bit on 64-bit Windows.
+    bool wow64 = false;
+    SimRegistryKeys& Keys(RegistryRoot root, RegistryView view) {
+        return view == RegistryView::Native64 && wow64 ? Hive(root).keys64 : Hive(root).keys;
     }
     std::set<RegistryKey> openKeys;
     std::map<RegistryKey, std::pair<RegistryRoot, std::string>> keyPaths;

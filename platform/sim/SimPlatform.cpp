@@ -507,6 +507,15 @@ long SimPlatform::SetStringValue(RegistryKey key, const std::string& name,
 
 void SimPlatform::CloseRegistryKey(RegistryKey key) { desktop.openKeys.erase(key); }
 
+long SimPlatform::DeleteRegistryValue(RegistryRoot root, const std::string& subKey,
+                                      RegistryView view, const std::string& name) {
+    SimRegistryKeys& keys = desktop.Keys(root, view);
+    const auto key = keys.find(subKey);
+    if (key == keys.end()) return static_cast<long>(win::kErrorFileNotFound);
+    if (desktop.Hive(root).denyValueDelete) return win::kErrorAccessDenied;
+    return key->second.erase(name) ? win::kErrorSuccess : static_cast<long>(win::kErrorFileNotFound);
+}
+
 std::string SimPlatform::AnsiFromUtf16(std::u16string_view text) const {
     return m_codePage.AnsiFromUtf16(text);
 }

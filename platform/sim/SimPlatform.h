@@ -236,6 +236,9 @@ public:
     long SetStringValue(RegistryKey key, const std::string& name,
                         const std::u16string& dataWithTerminator) override;
     void CloseRegistryKey(RegistryKey key) override;
+    long DeleteRegistryValue(RegistryRoot root, const std::string& subKey, RegistryView view,
+                             const std::string& name) override;
+    bool Is32BitProgramOn64BitWindows() override { return desktop.wow64; }
     // MessageBoxes
     int ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,
                        unsigned type) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "DialogFixture.h"
 #include "system/CommandLine.h"
 #include "system/LogonEntry.h"
@@ -121,6 +123,143 @@ TEST_F(LogonEntry, RefusedInBothKeysNothingIsWritten) {
             EXPECT_EQ(ClickAutoRun(), kRefused);
             ExpectNoValueAnywhere();
         }
+    }
+}
+
+// Task Manager's "Startup apps" turns an entry off with a binary value of its name under the
+// StartupApproved key of its Run key (first byte 03: off); the button turns the entry it
+// wrote on again by taking that value away, and touches nothing else.
+constexpr const char* kSwitchOfRun = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
+constexpr const char* kSwitchOfRun32 = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run32";
+
+class StartupSwitches : public LogonEntry {
+protected:
+    struct Place {
+        RegistryRoot root;
+        RegistryView view;
+        const char* key;
+    };
+    static std::vector<Place> AllPlaces() {
+        std::vector<Place> places;
+        for (RegistryRoot root : {RegistryRoot::LocalMachine, RegistryRoot::CurrentUser})
+            for (RegistryView view : {RegistryView::Program, RegistryView::Native64})
+                for (const char* key : {kSwitchOfRun, kSwitchOfRun32}) places.push_back({root, view, key});
+        return places;
+    }
+    static std::string Name(const Place& place) {
+        return std::string(place.root == RegistryRoot::LocalMachine ? "HKLM " : "HKCU ") +
+               (place.view == RegistryView::Native64 ? "64-bit view " : "") + place.key;
+    }
+    // Keyrunner and another entry switched off in every key where a switch could be.
+    void SwitchEverythingOff() {
+        for (const Place& place : AllPlaces()) {
+            desktop.Keys(place.root, place.view)[place.key]["Keyrunner"] = kOff;
+            desktop.Keys(place.root, place.view)[place.key]["Other"] = kOff;
+        }
+    }
+    bool IsOff(const Place& place, const char* name) {
+        auto& keys = desktop.Keys(place.root, place.view);
+        const auto key = keys.find(place.key);
+        if (key == keys.end()) return false;
+        const auto value = key->second.find(name);
+        return value != key->second.end() && value->second.type == kOff.type &&
+               value->second.data == kOff.data;
+    }
+    // Every switch as SwitchEverythingOff left it, but Keyrunner's in `turnedOn`.
+    void ExpectSwitchesAsLeft(std::optional<Place> turnedOn) {
+        for (const Place& place : AllPlaces()) {
+            SCOPED_TRACE(Name(place));
+            EXPECT_TRUE(IsOff(place, "Other")) << "another entry's switch was touched";
+            // On 32-bit Windows both views are one key.
+            const bool same = turnedOn &&
+                              &desktop.Keys(place.root, place.view) ==
+                                  &desktop.Keys(turnedOn->root, turnedOn->view) &&
+                              std::string(place.key) == turnedOn->key;
+            if (same) {
+                EXPECT_FALSE(desktop.Keys(place.root, place.view)[place.key].count("Keyrunner"))
+                    << "the entry written is still switched off";
+            } else {
+                EXPECT_TRUE(IsOff(place, "Keyrunner")) << "a switch of another Run key was touched";
+            }
+        }
+    }
+
+    // REG_BINARY, 12 bytes, as Task Manager writes "off" (here as six UTF-16 units).
+    const SimRegistryValue kOff{3, std::u16string(u"\x0003\x0000\x1234\x5678\x0000\x0000", 6)};
+};
+
+TEST_F(StartupSwitches, TheSwitchOfTheRunValueWrittenIsTurnedOnAndNoOther) {
+    const struct {
+        const char* what;
+        bool wow64;
+        bool machineRefused;
+        Place turnedOn;
+    } cases[] = {
+        {"32-bit Windows, for every user", false, false,
+         {RegistryRoot::LocalMachine, RegistryView::Program, kSwitchOfRun}},
+        {"64-bit Windows, for every user (WOW6432Node)", true, false,
+         {RegistryRoot::LocalMachine, RegistryView::Native64, kSwitchOfRun32}},
+        {"32-bit Windows, for this user", false, true,
+         {RegistryRoot::CurrentUser, RegistryView::Program, kSwitchOfRun}},
+        {"64-bit Windows, for this user", true, true,
+         {RegistryRoot::CurrentUser, RegistryView::Program, kSwitchOfRun}},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.machineRegistry = {};
+        desktop.userRegistry = {};
+        desktop.wow64 = c.wow64;
+        desktop.machineRegistry.denyValueSet = c.machineRefused;
+        SwitchEverythingOff();
+        EXPECT_EQ(ClickAutoRun(), kAdded);
+        EXPECT_TRUE(Value(c.machineRefused ? RegistryRoot::CurrentUser : RegistryRoot::LocalMachine));
+        ExpectSwitchesAsLeft(c.turnedOn);
+    }
+}
+
+TEST_F(StartupSwitches, WithoutASwitchNoneIsMade) {
+    Open();
+    for (bool wow64 : {false, true}) {
+        desktop.wow64 = wow64;
+        EXPECT_EQ(ClickAutoRun(), kAdded);
+        for (const Place& place : AllPlaces())
+            EXPECT_FALSE(desktop.Keys(place.root, place.view).count(place.key)) << Name(place);
+    }
+}
+
+// The user's choice in Task Manager stands until the user presses the button.
+TEST_F(StartupSwitches, AtStartAtTheEndAndWhenNothingIsWrittenTheSwitchesStay) {
+    desktop.wow64 = true;
+    SwitchEverythingOff();
+    Open();
+    ExpectSwitchesAsLeft(std::nullopt);
+    desktop.machineRegistry.denyValueSet = true;
+    desktop.userRegistry.denyKeyCreate = true;
+    EXPECT_EQ(ClickAutoRun(), kRefused);
+    ExpectSwitchesAsLeft(std::nullopt);
+    Close();
+    ExpectSwitchesAsLeft(std::nullopt);
+}
+
+// An entry that stays off would not start at logon: the success box would be a lie.
+TEST_F(StartupSwitches, ASwitchThatCannotBeTurnedOnIsARefusal) {
+    const struct {
+        bool wow64;
+        bool machineRefused;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.wow64 ? "64" : "32") + (c.machineRefused ? " user" : " machine"));
+        desktop.machineRegistry = {};
+        desktop.userRegistry = {};
+        desktop.wow64 = c.wow64;
+        desktop.machineRegistry.denyValueSet = c.machineRefused;
+        desktop.Hive(c.machineRefused ? RegistryRoot::CurrentUser : RegistryRoot::LocalMachine)
+            .denyValueDelete = true;
+        SwitchEverythingOff();
+        EXPECT_EQ(ClickAutoRun(), kRefused);
+        ExpectSwitchesAsLeft(std::nullopt);
     }
 }
 

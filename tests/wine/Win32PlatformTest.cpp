@@ -623,6 +623,31 @@ TEST_F(Win32PlatformTest, EitherRootsKeyTakesTheStringWithItsTerminator) {
     }
 }
 
+// The prefixes here are 32-bit, as 32-bit Windows: one view, which both views name.
+TEST_F(Win32PlatformTest, AValueIsDeletedInEitherViewAndAMissingOneIsNotFound) {
+    EXPECT_FALSE(platform.registry.Is32BitProgramOn64BitWindows());
+    const std::string subKey = "SOFTWARE\\KeyrunnerWineTest";
+    for (RegistryView view : {RegistryView::Program, RegistryView::Native64}) {
+        SCOPED_TRACE(view == RegistryView::Program ? "program's view" : "64-bit view");
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, subKey.c_str(), &key), ERROR_SUCCESS);
+        const BYTE off[12] = {3};
+        RegSetValueExA(key, "Keyrunner", 0, REG_BINARY, off, sizeof off);
+        RegSetValueExA(key, "Other", 0, REG_BINARY, off, sizeof off);
+        EXPECT_EQ(platform.registry.DeleteRegistryValue(RegistryRoot::CurrentUser, subKey, view, "Keyrunner"),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegQueryValueExA(key, "Keyrunner", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(RegQueryValueExA(key, "Other", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+        EXPECT_EQ(platform.registry.DeleteRegistryValue(RegistryRoot::CurrentUser, subKey, view, "Keyrunner"),
+                  ERROR_FILE_NOT_FOUND);
+        RegCloseKey(key);
+        RegDeleteKeyA(HKEY_CURRENT_USER, subKey.c_str());
+        EXPECT_EQ(platform.registry.DeleteRegistryValue(RegistryRoot::CurrentUser, subKey, view, "Keyrunner"),
+                  ERROR_FILE_NOT_FOUND)
+            << "a missing key";
+    }
+}
+
 TEST_F(Win32PlatformTest, CodePageConversionIsThatOfTheSystem) {
     ASSERT_EQ(GetACP(), 936u);
     EXPECT_EQ(platform.codePage.AnsiFromUtf16(u"个人系统热键设置 v1.1"), "个人系统热键设置 v1.1");

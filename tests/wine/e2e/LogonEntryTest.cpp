@@ -2,6 +2,8 @@
 // was started in, and a start the way the entry says finds the key set saved there. Where
 // the machine's Run key refuses the write, as Windows' does for a standard user, the entry
 // goes to the user's.
+#include <optional>
+
 #include "KeyrunnerFixture.h"
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
@@ -125,6 +127,91 @@ TEST_F(LogonEntryTest, RefusedForTheMachineAndTheUserNothingIsWritten) {
     }
     EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName));
     EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kRunKey, kLogonValueName));
+}
+
+// Task Manager's "Startup apps" turns an entry off by a value of its name under the
+// StartupApproved key of its Run key. Pressing the button is the user asking for the start
+// at logon: the switch of the entry written is taken away, no other, and nothing is done
+// about it at start. The prefixes here are 32-bit, as 32-bit Windows: HKLM's entry has its
+// switch under StartupApproved\Run (on 64-bit Windows a 32-bit program's has Run32 in the
+// 64-bit view: the host tests show that row).
+class StartupSwitchTest : public LogonEntryTest {
+protected:
+    void SetUp() override {
+        LogonEntryTest::SetUp();
+        DeleteSwitches();
+    }
+    void TearDown() override {
+        LogonEntryTest::TearDown();
+        DeleteSwitches();
+    }
+    static void DeleteSwitches() {
+        for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) RegDeleteKeyA(root, kStartupSwitchKey);
+    }
+    // Keyrunner and another entry turned off under both roots, as Task Manager leaves them.
+    static void SwitchEverythingOff() {
+        for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+            for (const char* name : {kLogonValueName, "Other"})
+                ASSERT_TRUE(WriteRegistryBytes(root, kStartupSwitchKey, name, kOff));
+        }
+    }
+    // Every switch as SwitchEverythingOff left it, but Keyrunner's under `turnedOn`.
+    static void ExpectSwitchesAsLeft(HKEY turnedOn) {
+        for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+            SCOPED_TRACE(root == HKEY_LOCAL_MACHINE ? "HKLM" : "HKCU");
+            EXPECT_EQ(ReadRegistryBytes(root, kStartupSwitchKey, "Other"), kOff)
+                << "another entry's switch was touched";
+            if (root == turnedOn) {
+                EXPECT_FALSE(ReadRegistryBytes(root, kStartupSwitchKey, kLogonValueName))
+                    << "the entry written is still turned off";
+            } else {
+                EXPECT_EQ(ReadRegistryBytes(root, kStartupSwitchKey, kLogonValueName), kOff)
+                    << "the switch of another Run key was touched";
+            }
+        }
+    }
+
+    // As Task Manager writes "off": 03, then a time stamp.
+    static inline const std::vector<BYTE> kOff{0x03, 0, 0, 0, 0x9A, 0x4C, 0x2E, 0x81, 0x12, 0x5F, 0xDB, 0x01};
+};
+
+TEST_F(StartupSwitchTest, TheButtonTurnsOnTheEntryItWritesAndNoOther) {
+    const struct {
+        const char* what;
+        bool machineRunRefused;
+        HKEY turnedOn;
+    } cases[] = {{"for every user", false, HKEY_LOCAL_MACHINE}, {"for this user", true, HKEY_CURRENT_USER}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SwitchEverythingOff();
+        // A start and an end leave the user's choice as it is.
+        {
+            RunningKeyrunner& keyrunner = StartKeyrunner();
+            ASSERT_TRUE(keyrunner.window) << "no main window";
+            keyrunner.window.SystemCommand(SC_CLOSE);
+            ASSERT_TRUE(keyrunner.process.WaitForExit());
+        }
+        ExpectSwitchesAsLeft(nullptr);
+        {
+            std::optional<KeyRefusingWrites> machine;
+            if (c.machineRunRefused) machine.emplace(HKEY_LOCAL_MACHINE, kRunKey);
+            ClickAutoRunIn(m_directory.path(), kAdded);
+        }
+        EXPECT_TRUE(ReadRegistryValue(c.turnedOn, kRunKey, kLogonValueName));
+        ExpectSwitchesAsLeft(c.turnedOn);
+        DeleteLogonEntries();
+    }
+}
+
+// An entry left off would not start at logon: success would be shown for a failure.
+TEST_F(StartupSwitchTest, ASwitchThatCannotBeTakenAwayIsAFailure) {
+    SwitchEverythingOff();
+    {
+        KeyRefusingWrites switches(HKEY_LOCAL_MACHINE, kStartupSwitchKey);
+        ASSERT_TRUE(switches);
+        ClickAutoRunIn(m_directory.path(), kRefused);
+    }
+    ExpectSwitchesAsLeft(nullptr);
 }
 
 // Makes a folder under `base` (made too) whose path makes the entry's command exactly that

@@ -38,6 +38,30 @@ void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& n
     }
 }
 
+bool WriteRegistryBytes(HKEY root, const std::string& key, const std::string& name,
+                        const std::vector<BYTE>& bytes) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyA(root, key.c_str(), &opened) != ERROR_SUCCESS) return false;
+    const bool written = RegSetValueExA(opened, name.c_str(), 0, REG_BINARY, bytes.data(),
+                                        static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
+    RegCloseKey(opened);
+    return written;
+}
+
+std::optional<std::vector<BYTE>> ReadRegistryBytes(HKEY root, const std::string& key,
+                                                   const std::string& name) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::vector<BYTE> bytes(256);
+    DWORD size = static_cast<DWORD>(bytes.size());
+    const LONG status = RegQueryValueExA(opened, name.c_str(), nullptr, nullptr, bytes.data(), &size);
+    RegCloseKey(opened);
+    if (status != ERROR_SUCCESS) return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
 void DeleteLogonEntries() {
     DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKey, kLogonValueName);
     DeleteRegistryValue(HKEY_CURRENT_USER, kRunKey, kLogonValueName);

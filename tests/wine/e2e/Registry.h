@@ -13,6 +13,10 @@ namespace e2e {
 inline constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 // The value the program's logon start entry is, under either root's Run key.
 inline constexpr const char* kLogonValueName = "Keyrunner";
+// Task Manager's switches of the Run keys' entries on 32-bit Windows, under either root: a
+// binary value of the entry's name, 12 bytes, the first 03 when it is off.
+inline constexpr const char* kStartupSwitchKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
 
 struct RegistryString {
     unsigned long type = 0;
@@ -23,6 +27,12 @@ struct RegistryString {
 std::optional<RegistryString> ReadRegistryValue(HKEY root, const std::string& key,
                                                 const std::string& name);
 void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name);
+// A REG_BINARY value, the key made when missing; false when it cannot be written.
+bool WriteRegistryBytes(HKEY root, const std::string& key, const std::string& name,
+                        const std::vector<BYTE>& bytes);
+// The data of a value of any type; nothing when there is no such value.
+std::optional<std::vector<BYTE>> ReadRegistryBytes(HKEY root, const std::string& key,
+                                                   const std::string& name);
 // Deletes the program's logon start entry under both roots.
 void DeleteLogonEntries();
 
