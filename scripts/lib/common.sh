@@ -8,15 +8,24 @@ KR_HOST_BUILD="${KR_HOST_BUILD:-$KR_ROOT/build/host}"
 KR_WIN_BUILD="${KR_WIN_BUILD:-$KR_ROOT/build/win}"
 KR_WIN_CLANG_BUILD="${KR_WIN_CLANG_BUILD:-$KR_ROOT/build/win-clang}"
 KR_FUZZ_BUILD="${KR_FUZZ_BUILD:-$KR_ROOT/build/fuzz}"
+# scripts/run's: the program alone, apart from the builds the tests configure.
+KR_RUN_BUILD="${KR_RUN_BUILD:-$KR_ROOT/build/run}"
 
+# Debian 12 packages that running Keyrunner.exe needs (scripts/run): Wine with its 32-bit
+# part and its fonts (Marlett draws the caption buttons), the GCC build of the program, the
+# locales Wine takes the code page from, and a font with the Chinese texts.
+KR_RUN_PACKAGES=(
+    wine wine32:i386 fonts-wine
+    g++-mingw-w64-i686 cmake make
+    locales fonts-wqy-microhei
+)
 # Debian 12 packages the builds and the tests need.
 KR_PACKAGES=(
-    wine wine32:i386
-    g++-mingw-w64-i686 cmake make
+    "${KR_RUN_PACKAGES[@]}"
     googletest libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-microhei fonts-wine
+    xvfb xauth xdotool x11-utils openbox imagemagick
     clang-14 lld-14 libfuzzer-14-dev
-    python3 locales
+    python3
     nsis zip unzip
 )
 # What scripts/package needs of them: the Windows program built by GCC, the installer, the zip.
@@ -78,14 +87,21 @@ kr_install_missing() {
     kr_ensure_locales
 }
 
+# What scripts/run needs, and the one locale it runs Wine in.
+kr_install_for_running() {
+    kr_install_packages "${KR_RUN_PACKAGES[@]}"
+    kr_ensure_locales zh_CN.UTF-8
+}
+
 # Wine takes the ANSI code page (936) from the locale's name, but it can name files with
 # characters beyond ASCII only when the C library knows the locale. zh_CN.GBK is what the
 # tests run in; zh_CN.UTF-8 is for scripts/run, whose user's files have UTF-8 names; the
 # others are the code pages tests/wine/run_at_code_page.sh checks the texts at (950, 1252,
-# 65001; C.UTF-8 comes with the C library).
+# 65001; C.UTF-8 comes with the C library). Names given make only those.
 kr_ensure_locales() {
-    local name language charmap
-    for name in zh_CN.GBK zh_CN.UTF-8 zh_TW.BIG5 en_US.ISO-8859-1 hi_IN.UTF-8; do
+    local name language charmap names=("$@")
+    [ "${#names[@]}" -gt 0 ] || names=(zh_CN.GBK zh_CN.UTF-8 zh_TW.BIG5 en_US.ISO-8859-1 hi_IN.UTF-8)
+    for name in "${names[@]}"; do
         language="${name%%.*}"
         charmap="${name#*.}"
         if ! locale -a 2>/dev/null | grep -qix "$language.$(echo "$charmap" | tr -d '-')"; then
@@ -101,14 +117,15 @@ kr_build_host() {
     cmake --build "$KR_HOST_BUILD" -j "$KR_JOBS"
 }
 
-# Builds the Windows target, benchmarks included, in a folder with a toolchain file of
-# cmake/; extra arguments go to `cmake --build` (e.g. --target). KR_WARNINGS_AS_ERRORS=ON
-# fails it on any warning.
+# Builds the Windows target, tests and benchmarks included, in a folder with a toolchain
+# file of cmake/; extra arguments go to `cmake --build` (e.g. --target). KR_WARNINGS_AS_ERRORS=ON
+# fails it on any warning; KR_WIN_TESTS=OFF leaves the tests and benchmarks out.
 kr_build_windows_with() {
     local folder="$1" toolchain="$2"
     shift 2
     cmake -S "$KR_ROOT" -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$KR_ROOT/cmake/$toolchain" \
-        -DKEYRUNNER_BENCHMARKS=ON -DKEYRUNNER_WARNINGS_AS_ERRORS="${KR_WARNINGS_AS_ERRORS:-OFF}"
+        -DKEYRUNNER_TESTS="${KR_WIN_TESTS:-ON}" -DKEYRUNNER_BENCHMARKS="${KR_WIN_TESTS:-ON}" \
+        -DKEYRUNNER_WARNINGS_AS_ERRORS="${KR_WARNINGS_AS_ERRORS:-OFF}"
     cmake --build "$folder" -j "$KR_JOBS" "$@"
 }
 
