@@ -22,9 +22,12 @@ class TrayIcons {
 public:
     virtual ~TrayIcons() = default;
 
-    virtual void AddNotifyIcon(const TrayIconRecord& record) = 0;
-    // NIM_MODIFY: the shell's icon of the record's window and identifier takes its fields.
-    virtual void ModifyNotifyIcon(const TrayIconRecord& record) = 0;
+    // Each true when the shell took the call. NIM_ADD fails for an icon the shell has already
+    // and while the taskbar does not answer (at logon, while Explorer starts).
+    virtual bool AddNotifyIcon(const TrayIconRecord& record) = 0;
+    // NIM_MODIFY: the shell's icon of the record's window and identifier takes its fields;
+    // fails where the shell has no such icon.
+    virtual bool ModifyNotifyIcon(const TrayIconRecord& record) = 0;
     virtual void DeleteNotifyIcon(WindowHandle window, unsigned id) = 0;
     // The message the shell broadcasts when the taskbar is created anew.
     virtual unsigned TaskbarCreatedMessage() = 0;

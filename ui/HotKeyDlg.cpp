@@ -52,6 +52,11 @@ bool CHotKeyDlg::OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t
     return DispatchThroughMap<CHotKeyDlg>(kMessageMap, *this, message, wParam, lParam, result);
 }
 
+void CHotKeyDlg::OnTimer(unsigned nIDEvent, std::intptr_t) {
+    if (nIDEvent == kHeldKeyTimer) OnHeldKeyTimer();
+    if (nIDEvent == kTrayIconTimer) AddTrayIcon();
+}
+
 bool CHotKeyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 

@@ -17,8 +17,10 @@ inline constexpr unsigned WM_TRAYNOTIFY = win::kWmApp + 1000;
 // Posted at initialisation when loaded bindings got no hotkey: by the time it arrives the
 // modal run has shown the window, and the box that names them comes over it.
 inline constexpr unsigned WM_REPORTUNREGISTERED = win::kWmApp + 1001;
-// The timer that looks for the release of a held hotkey.
+// The window's timers, each of one flow: the one that looks for the release of a held
+// hotkey, and the one that adds the notification-area icon again while the shell refuses it.
 inline constexpr unsigned kHeldKeyTimer = 1;
+inline constexpr unsigned kTrayIconTimer = 2;
 
 class CHotKeyDlg : public CDialog {
 public:
@@ -37,7 +39,8 @@ public:
     // Asks "确定退出吗?"; on Yes removes the icon and ends the process with status 0.
     void ConfirmExit();
 
-    // Adds the notification-area icon; its result is not looked at.
+    // Adds the notification-area icon, or modifies it where the shell has it already; while
+    // the shell takes neither, kTrayIconTimer tries again every few seconds.
     void AddTrayIcon();
 
     // Names the list and the two boxes for screen readers.
@@ -51,6 +54,8 @@ protected:
     bool OnInitDialog() override;
     bool OnWndMsg(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                   std::intptr_t& result) override;
+    // Hands each timer to its flow.
+    void OnTimer(unsigned nIDEvent, std::intptr_t lParam);
     void OnSysCommand(unsigned nID, std::intptr_t lParam);
     void OnPaint();
     IconHandle OnQueryDragIcon();
@@ -59,7 +64,7 @@ protected:
 
     // A hotkey opens its file, once while the key is held.
     std::intptr_t OnHotKey(std::uintptr_t wParam, std::intptr_t lParam);
-    void OnTimer(unsigned nIDEvent, std::intptr_t lParam);
+    void OnHeldKeyTimer();
 
     // The start-up report and "保存".
     void OnReportUnregistered();

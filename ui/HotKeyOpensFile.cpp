@@ -18,7 +18,7 @@ std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t lParam) 
 }
 
 // While a key is held its repeats are not presses; the timer looks for its release.
-void CHotKeyDlg::OnTimer(unsigned nIDEvent, std::intptr_t) {
-    if (nIDEvent == kHeldKeyTimer && !m_heldHotKeys.ForgetReleased(m_platform.keyState))
+void CHotKeyDlg::OnHeldKeyTimer() {
+    if (!m_heldHotKeys.ForgetReleased(m_platform.keyState))
         m_platform.windows.StopWindowTimer(GetSafeHwnd(), kHeldKeyTimer);
 }

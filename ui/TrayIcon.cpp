@@ -1,11 +1,14 @@
-// The notification-area icon: added at start-up and again when Explorer comes back,
-// redrawn when the scale changes; "隐藏" hides the window to it, a left click shows it
+// The notification-area icon: added at start-up, and again every few seconds while the shell
+// refuses it, and when Explorer comes back; redrawn when the scale changes; "隐藏" hides the window to it, a left click shows it
 // again, a right click asks to end.
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
 namespace {
 constexpr const char* kTrayTip = "个人系统热键设置 v1.1";
+// A few seconds: started from the Run key at logon, the program may add its icon before the
+// taskbar answers.
+constexpr unsigned kTrayIconRetryMilliseconds = 3000;
 }
 
 // The icon at the system's small-icon size for a DPI: 16 x 16 at 96.
@@ -22,11 +25,18 @@ TrayIconRecord CHotKeyDlg::TrayIconAt(unsigned dpi) {
     return record;
 }
 
+// An add fails where the shell has the icon already: TaskbarCreated also comes when the
+// display's scale changes, and an add that timed out may have left the icon all the same.
 void CHotKeyDlg::AddTrayIcon() {
-    m_platform.tray.AddNotifyIcon(TrayIconAt(m_platform.metrics.WindowDpi(GetSafeHwnd())));
+    const TrayIconRecord record = TrayIconAt(m_platform.metrics.WindowDpi(GetSafeHwnd()));
+    if (m_platform.tray.AddNotifyIcon(record) || m_platform.tray.ModifyNotifyIcon(record))
+        m_platform.windows.StopWindowTimer(GetSafeHwnd(), kTrayIconTimer);
+    else
+        m_platform.windows.StartWindowTimer(GetSafeHwnd(), kTrayIconTimer, kTrayIconRetryMilliseconds);
 }
 
-// Explorer restarted: without the icon a hidden window could never come back.
+// Explorer restarted, or the scale changed: without the icon a hidden window could never
+// come back.
 void CHotKeyDlg::OnTaskbarCreated() { AddTrayIcon(); }
 
 // The display's scale changed: the icon is drawn anew at the new size, and the window

@@ -206,19 +206,30 @@ TrayIconRecord SimPlatform::ShellCopy(const TrayIconRecord& record) const {
     return copy;
 }
 
-void SimPlatform::AddNotifyIcon(const TrayIconRecord& record) {
+bool SimPlatform::AddNotifyIcon(const TrayIconRecord& record) {
     const TrayIconRecord copy = ShellCopy(record);
     trayAdds.push_back(copy);
+    if (trayCallsRefused > 0) {
+        --trayCallsRefused;
+        if (refusedAddsStillAdd) trayIcons.emplace(std::make_pair(copy.window, copy.id), copy);
+        return false;
+    }
     // The shell refuses a second add of the same icon.
-    trayIcons.emplace(std::make_pair(copy.window, copy.id), copy);
+    return trayIcons.emplace(std::make_pair(copy.window, copy.id), copy).second;
 }
 
-void SimPlatform::ModifyNotifyIcon(const TrayIconRecord& record) {
+bool SimPlatform::ModifyNotifyIcon(const TrayIconRecord& record) {
     const TrayIconRecord copy = ShellCopy(record);
     trayModifies.push_back(copy);
+    if (trayCallsRefused > 0) {
+        --trayCallsRefused;
+        return false;
+    }
     // The shell refuses to modify an icon it does not have.
     const auto icon = trayIcons.find({copy.window, copy.id});
-    if (icon != trayIcons.end()) icon->second = copy;
+    if (icon == trayIcons.end()) return false;
+    icon->second = copy;
+    return true;
 }
 
 void SimPlatform::DeleteNotifyIcon(WindowHandle window, unsigned id) {

@@ -155,6 +155,11 @@ public:
     std::map<std::pair<WindowHandle, unsigned>, TrayIconRecord> trayIcons;
     std::vector<TrayIconRecord> trayAdds;       // every NIM_ADD, refused ones included
     std::vector<TrayIconRecord> trayModifies;   // every NIM_MODIFY, refused ones included
+    // The shell's next calls (adds and modifies) that fail, as while the taskbar does not
+    // answer at logon; with `refusedAddsStillAdd` such an add leaves the icon all the same,
+    // as a taskbar that answers too late does.
+    unsigned trayCallsRefused = 0;
+    bool refusedAddsStillAdd = false;
     std::vector<WindowHandle> helpRequests;
     std::vector<SimDraw> draws;
     std::vector<SimSent> sent;
@@ -212,8 +217,8 @@ public:
     unsigned long OpenWithShell(WindowHandle owner, const std::string& file) override;
     std::string SystemErrorText(unsigned long error) override;
     // TrayIcons
-    void AddNotifyIcon(const TrayIconRecord& record) override;
-    void ModifyNotifyIcon(const TrayIconRecord& record) override;
+    bool AddNotifyIcon(const TrayIconRecord& record) override;
+    bool ModifyNotifyIcon(const TrayIconRecord& record) override;
     void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
     unsigned TaskbarCreatedMessage() override { return kTaskbarCreated; }
     // OneCopy

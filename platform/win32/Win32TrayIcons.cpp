@@ -10,8 +10,8 @@ namespace {
 class Win32TrayIcons final : public TrayIcons {
 public:
     explicit Win32TrayIcons(const TextCodePages& texts) : m_texts(texts) {}
-    void AddNotifyIcon(const TrayIconRecord& record) override;
-    void ModifyNotifyIcon(const TrayIconRecord& record) override;
+    bool AddNotifyIcon(const TrayIconRecord& record) override;
+    bool ModifyNotifyIcon(const TrayIconRecord& record) override;
     void DeleteNotifyIcon(WindowHandle window, unsigned id) override;
     unsigned TaskbarCreatedMessage() override;
 
@@ -33,14 +33,14 @@ bool Win32TrayIcons::Notify(DWORD message, NOTIFYICONDATAW* data) {
     return shellNotifyIcon && shellNotifyIcon(message, data);
 }
 
-void Win32TrayIcons::AddNotifyIcon(const TrayIconRecord& record) {
+bool Win32TrayIcons::AddNotifyIcon(const TrayIconRecord& record) {
     ShellNotifyRecord data(record, m_texts.program());
-    Notify(NIM_ADD, data.data());
+    return Notify(NIM_ADD, data.data());
 }
 
-void Win32TrayIcons::ModifyNotifyIcon(const TrayIconRecord& record) {
+bool Win32TrayIcons::ModifyNotifyIcon(const TrayIconRecord& record) {
     ShellNotifyRecord data(record, m_texts.program());
-    Notify(NIM_MODIFY, data.data());
+    return Notify(NIM_MODIFY, data.data());
 }
 
 void Win32TrayIcons::DeleteNotifyIcon(WindowHandle window, unsigned id) {

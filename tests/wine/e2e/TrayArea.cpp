@@ -65,6 +65,13 @@ bool RemoveTrayIcon(HWND owner, UINT id) {
     return Shell_NotifyIconA(NIM_DELETE, &record) != FALSE;
 }
 
+bool ChangeTrayIconTip(HWND owner, UINT id, const char* tip) {
+    NOTIFYICONDATAA record = Record(owner, id);
+    record.uFlags = NIF_TIP;
+    lstrcpynA(record.szTip, tip, sizeof record.szTip);
+    return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
+}
+
 bool ClickNewestTrayIcon(MouseButton button) {
     // Asked again each time: the window manager places the tray once it shows it.
     HWND icon = nullptr;

@@ -20,6 +20,8 @@ bool HasTrayIcon(HWND owner, UINT id);
 size_t ShownTrayIconCount();
 // Takes the icon away, as a shell that restarts loses every icon.
 bool RemoveTrayIcon(HWND owner, UINT id);
+// Gives the icon another tip, as the shell holds it; false when it has no such icon.
+bool ChangeTrayIconTip(HWND owner, UINT id, const char* tip);
 // Clicks the icon added last, which is the program's when it is the one started last, once
 // no window lies over its middle (the display keeps the tray above every window, as a
 // taskbar is); false when it never is.

@@ -4,6 +4,7 @@
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
 #include "OtherProgram.h"
+#include "RefusingTray.h"
 #include "TrayArea.h"
 #include "UserActions.h"
 #include "tests/wine/support/Polling.h"
@@ -51,6 +52,47 @@ TEST_F(TrayIconTest, IconComesBackWhenTheTaskbarIsCreatedAnew) {
     ASSERT_TRUE(WaitUntil([&] { return !keyrunner.window.IsShown(); }));
     ASSERT_TRUE(ClickNewestTrayIcon(MouseButton::Left));
     EXPECT_TRUE(WaitUntil([&] { return keyrunner.window.IsShown(); }));
+}
+
+// Started at logon, the program may add its icon while the taskbar does not answer yet: it
+// tries again every few seconds, and the icon comes once the taskbar answers, with no
+// TaskbarCreated to ask for it. Meanwhile "隐藏" still hides the window.
+TEST_F(TrayIconTest, RefusedAtStartTheIconComesOnceTheTaskbarAnswers) {
+    RefusingTray notAnswering;
+    ASSERT_TRUE(notAnswering) << "the stand-in is not the tray the shell finds";
+    RunningKeyrunner& keyrunner = StartKeyrunner();
+    ASSERT_TRUE(keyrunner.window) << "no main window";
+    HWND window = keyrunner.window.handle();
+    ASSERT_TRUE(WaitUntil([&] { return notAnswering.RefusedAddsOf(window) >= 2; }))
+        << "the refused icon was not added again (" << notAnswering.RefusedAddsOf(window)
+        << " adds)";
+    keyrunner.window.PressButton(IDC_BTN_HIDE);
+    ASSERT_TRUE(WaitUntil([&] { return !keyrunner.window.IsShown(); })) << "隐藏 did not hide";
+
+    notAnswering.Close();
+    ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(window, IDI_TRAY); }))
+        << "no icon once the taskbar answers";
+    EXPECT_EQ(NewestTrayIconTip(), std::optional<std::wstring>(L"个人系统热键设置 v1.1"));
+    ASSERT_TRUE(ClickNewestTrayIcon(MouseButton::Left)) << "no tray icon to click";
+    EXPECT_TRUE(WaitUntil([&] { return keyrunner.window.IsShown(); }))
+        << "a left click on the icon did not show the window";
+}
+
+// TaskbarCreated also comes when the display's scale changes, while the shell has the icon:
+// an add then fails, and the icon the shell has is modified to the program's.
+TEST_F(TrayIconTest, TaskbarCreatedWhileTheShellHasTheIconModifiesIt) {
+    RunningKeyrunner& keyrunner = StartKeyrunner();
+    ASSERT_TRUE(keyrunner.window) << "no main window";
+    HWND window = keyrunner.window.handle();
+    ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(window, IDI_TRAY); })) << "no icon at start";
+    ASSERT_TRUE(ChangeTrayIconTip(window, IDI_TRAY, "changed"));
+    ASSERT_TRUE(WaitUntil([&] { return NewestTrayIconTip() == std::optional<std::wstring>(L"changed"); }));
+
+    BroadcastTaskbarCreated();
+    EXPECT_TRUE(WaitUntil([&] {
+        return NewestTrayIconTip() == std::optional<std::wstring>(L"个人系统热键设置 v1.1");
+    })) << "the icon was not modified";
+    EXPECT_EQ(ShownTrayIconCount(), 1u);
 }
 
 // The exit question, asked by "退出", by Enter (which presses the default button "退出"
