@@ -98,8 +98,7 @@ std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& cod
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
     file.SetString(kCount, kKeySetCount, std::to_string(list.GetCount()));
     long long position = 0;
-    for (const HotKeyItem& entry : list) {
-        const HotKeyItem item = entry;
+    for (const HotKeyItem& item : list) {
         file.SetString(kVk, PositionKey(position++), item.strHotKey);
         // A name that no key line can hold gets no keyed lines: no read would find them, and
         // "[Count]=0" would read as a header that takes the lines after it from their section.

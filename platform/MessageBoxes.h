@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes.
+// A box that stops its owner window until it is answered; text and caption are shown
+// texts, so that each reads right from its own code page.
 
 #include "platform/Handles.h"
 #include "platform/ShownText.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The registry.
+// The registry as the logon entry writes it: a key under one of two roots, opened with the
+// user's own rights, and a string value in it.
 
 #include <string>
 

@@ -1,4 +1,5 @@
-// System-wide hotkeys.
+// Hotkeys of the whole desktop: the window system posts WM_HOTKEY to the registering
+// window whichever program is active, and refuses a key that another program holds.
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 

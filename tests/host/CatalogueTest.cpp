@@ -90,10 +90,16 @@ TEST(HotKeyItem, ConstructedValuesAndValueCopies) {
     EXPECT_EQ(item.strKeyName, "default value");
     EXPECT_TRUE(item.strHotKey.empty());
     EXPECT_TRUE(item.strKeyDesc.empty());
-    const HotKeyItem copy{7, "C:\\a.exe", "F5", ""};
-    HotKeyItem other = copy;
-    other.strKeyName += "x";
-    EXPECT_EQ(copy.strKeyName, "C:\\a.exe");
+    // The list keeps its own copy: the caller's item changed after AddTail leaves the entry.
+    HotKeyItem added{7, "C:\\a.exe", "F5", "line"};
+    HotKeyList list;
+    list.AddTail(added);
+    added = HotKeyItem{8, "C:\\b.exe", "F6", ""};
+    const HotKeyItem& entry = list.GetAt(0);
+    EXPECT_EQ(entry.nId, 7);
+    EXPECT_EQ(entry.strKeyName, "C:\\a.exe");
+    EXPECT_EQ(entry.strHotKey, "F5");
+    EXPECT_EQ(entry.strKeyDesc, "line");
 }
 
 TEST(HotKeyList, AppendsAtTailAndRemovesAtPosition) {
