@@ -1,7 +1,7 @@
 // Keyrunner.exe is built without exceptions (keyrunner_size_options in the top
 // CMakeLists): no code of ours throws or catches one. Where the C++ library would throw
-// (no memory, a length past its limit, a position out of range), the program ends at once
-// here, as it did when that exception went uncaught. Defined here, these keep the
+// (no memory, a length past its limit, a position out of range, an empty function called),
+// the program ends at once here, as it did when that exception went uncaught. Defined here, these keep the
 // library's exception objects, its unwinder and the threads library that needs out of the
 // program. No new handler is ever set, so operator new has nothing to retry with.
 
@@ -15,6 +15,7 @@ void __throw_bad_exception() { std::abort(); }
 void __throw_bad_alloc() { std::abort(); }
 void __throw_bad_array_new_length() { std::abort(); }
 void __throw_bad_cast() { std::abort(); }
+void __throw_bad_function_call() { std::abort(); }
 void __throw_bad_typeid() { std::abort(); }
 void __throw_logic_error(const char*) { std::abort(); }
 void __throw_domain_error(const char*) { std::abort(); }

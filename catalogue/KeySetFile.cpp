@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "catalogue/WhileBusy.h"
+
 namespace {
 
 constexpr const char* kCount = "Count";
@@ -12,6 +14,9 @@ constexpr const char* kVk = "VK";
 constexpr const char* kHotKey = "HotKey";
 constexpr const char* kKeyName = "KeyName";
 constexpr const char* kKeyDesc = "KeyDesc";
+
+// Rounds of a save that another program keeps changing the file under; then it fails.
+constexpr int kSaveRounds = 5;
 
 // More positions than a save of any real list writes. Positions without a "VK" line still
 // load as empty entries, so a count and a "VK_n" key in the billions must not be followed.
@@ -76,7 +81,8 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
 }
 
 void KnownKeySet::Saw(FileStore::FileRead read, const std::string& bytes) {
-    m_known = read != FileStore::FileRead::Failed;
+    m_found = read;
+    m_known = read == FileStore::FileRead::Read || read == FileStore::FileRead::Missing;
     m_bytes = read == FileStore::FileRead::Read ? std::optional<std::string>(bytes) : std::nullopt;
 }
 
@@ -85,11 +91,21 @@ bool KnownKeySet::ChangedOutside(FileStore::FileRead read, const std::string& by
     return !m_known || m_bytes != bytes;
 }
 
+namespace {
+
+FileStore::FileRead ReadWhenWhole(FileStore& files, const std::u16string& path, std::string& bytes,
+                                  const PauseFor& pause) {
+    return TryWhileBusy(pause, FileStore::FileRead::Busy,
+                        [&] { return files.ReadFileContent(path, bytes, kMaxKeySetBytes); });
+}
+
+}  // namespace
+
 std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
                                        const std::u16string& path, KnownKeySet& known,
-                                       std::vector<std::size_t>* inexactPaths) {
+                                       std::vector<std::size_t>* inexactPaths, const PauseFor& pause) {
     std::string bytes;
-    const auto read = files.ReadFileContent(path, bytes);
+    const auto read = ReadWhenWhole(files, path, bytes, pause);
     known.Saw(read, bytes);
     if (read != FileStore::FileRead::Read) return {};
     return ReadKeySetEntries(ProfileDocument::Parse(bytes, codePage), inexactPaths);
@@ -110,20 +126,42 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
 }
 
 KeySetSaved SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage,
-                           const std::u16string& path, const HotKeyList& list, KnownKeySet& known) {
-    std::string bytes;
-    const auto read = files.ReadFileContent(path, bytes);
-    // A file that is there but cannot be read is not overwritten: its lines would be lost.
-    if (read == FileStore::FileRead::Failed) return KeySetSaved::Failed;
-    const bool changedOutside = known.ChangedOutside(read, bytes);
-    if (changedOutside && !files.ReplaceFileContent(KeySetBackupPath(path), bytes))
-        return KeySetSaved::Failed;
-    ProfileDocument file = read == FileStore::FileRead::Read
-                               ? ProfileDocument::Parse(bytes, codePage)
-                               : ProfileDocument(codePage);
-    WriteKeySetEntries(file, list);
-    const std::string content = file.Serialize();
-    if (!files.ReplaceFileContent(path, content)) return KeySetSaved::Failed;
-    known.Saw(FileStore::FileRead::Read, content);
-    return changedOutside ? KeySetSaved::SavedAfterOutsideChange : KeySetSaved::Saved;
+                           const std::u16string& path, const HotKeyList& list, KnownKeySet& known,
+                           const PauseFor& pause) {
+    using FileRead = FileStore::FileRead;
+    using Replaced = FileStore::Replaced;
+    KeySetSaved kept = KeySetSaved::Saved;
+    for (int round = 0; round < kSaveRounds; ++round) {
+        std::string bytes;
+        const FileRead read = ReadWhenWhole(files, path, bytes, pause);
+        // A file that is there but cannot be read is not overwritten: its lines would be lost.
+        if (read == FileRead::Failed || read == FileRead::Busy) return KeySetSaved::Failed;
+        // An emptied file keeps nothing: a writer that truncates first left it so, or a user.
+        const bool emptied = read == FileRead::Read && bytes.empty();
+        const bool tooLarge = read == FileRead::TooLarge;
+        if (tooLarge || (!emptied && known.ChangedOutside(read, bytes))) {
+            const std::u16string backup = KeySetBackupPath(path);
+            const Replaced copied = TryWhileBusy(pause, Replaced::Busy, [&] {
+                return tooLarge ? files.PutFileCopy(backup, path)
+                                : files.PutFileContent(backup, bytes, ExpectedContent::Anything());
+            });
+            if (copied != Replaced::Done) return KeySetSaved::Failed;
+            kept = tooLarge ? KeySetSaved::SavedAfterTooLarge : KeySetSaved::SavedAfterOutsideChange;
+        }
+        const std::string* base = read == FileRead::Read ? &bytes : nullptr;
+        if (emptied && known.bytes()) base = &*known.bytes();
+        ProfileDocument file = base ? ProfileDocument::Parse(*base, codePage) : ProfileDocument(codePage);
+        WriteKeySetEntries(file, list);
+        const std::string content = file.Serialize();
+        const ExpectedContent expected = read == FileRead::Read      ? ExpectedContent::Bytes(bytes)
+                                         : read == FileRead::Missing ? ExpectedContent::NoFile()
+                                                                     : ExpectedContent::Anything();
+        const Replaced replaced =
+            TryWhileBusy(pause, Replaced::Busy, [&] { return files.PutFileContent(path, content, expected); });
+        if (replaced == Replaced::Changed) continue;   // from what the other program left
+        if (replaced != Replaced::Done) return KeySetSaved::Failed;
+        known.Saw(FileRead::Read, content);
+        return kept;
+    }
+    return KeySetSaved::Failed;
 }

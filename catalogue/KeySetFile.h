@@ -22,6 +22,9 @@ inline constexpr const char16_t* kKeySetName = u"KeySet.ini";
 // and keeps: the current directory may move later. Without a directory, the relative name.
 std::u16string KeySetPathIn(const std::optional<std::u16string>& directory);
 
+// No key set is larger than a few kilobytes: a file past this is not one, and is not read.
+inline constexpr std::size_t kMaxKeySetBytes = 32u << 20;
+
 // Where a save keeps the file as it found it, when another program changed it meanwhile.
 inline std::u16string KeySetBackupPath(const std::u16string& keySetPath) {
     return keySetPath + u".bak";
@@ -32,14 +35,20 @@ inline std::u16string KeySetBackupPath(const std::u16string& keySetPath) {
 // edit while Keyrunner runs. Unknown until a read or a write has seen the file.
 class KnownKeySet {
 public:
-    // What a read found: the bytes, a missing file, or nothing known (a failed read).
+    // What a read found: the bytes, a missing file, or nothing known (a failed read, a file
+    // too large or being written).
     void Saw(FileStore::FileRead read, const std::string& bytes);
+    // How the last read went.
+    FileStore::FileRead found() const { return m_found; }
+    // The bytes last seen; nothing when unknown or missing.
+    const std::optional<std::string>& bytes() const { return m_bytes; }
     // True when the file as found holds other bytes than this copy last saw, or holds bytes
     // this copy never could read. A file that has gone keeps nothing that a save would lose.
     bool ChangedOutside(FileStore::FileRead read, const std::string& bytes) const;
 
 private:
     bool m_known = false;
+    FileStore::FileRead m_found = FileStore::FileRead::Failed;
     std::optional<std::string> m_bytes;   // nothing: the file was missing
 };
 
@@ -49,10 +58,12 @@ private:
 // holds characters the ANSI code page cannot hold: what was read names no file.
 std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
                                           std::vector<std::size_t>* inexactPaths = nullptr);
-// `known` takes what the read found.
+// `known` takes what the read found. A file past kMaxKeySetBytes is not read; one that
+// another program is writing is waited for (`pause`), as a save waits.
 std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& codePage,
                                        const std::u16string& path, KnownKeySet& known,
-                                       std::vector<std::size_t>* inexactPaths = nullptr);
+                                       std::vector<std::size_t>* inexactPaths = nullptr,
+                                       const PauseFor& pause = [](unsigned) {});
 
 // Writes the count and every entry's keys into the file content; other lines stay. An entry
 // whose key name no key line can hold (a hand-edited "[Count]") gets its VK line only.
@@ -60,12 +71,20 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);
 enum class KeySetSaved {
     Saved,
     SavedAfterOutsideChange,   // the file as another program left it is in KeySetBackupPath
+    SavedAfterTooLarge,        // the file too large to be a key set is in KeySetBackupPath
     Failed,                    // nothing written: the file unreadable, or no copy or file made
 };
 
 // Writes the list to the key set file in one step. When another program changed the file
-// since `known` saw it, the file as found is first copied to KeySetBackupPath, replacing an
-// older copy; without that copy nothing is saved. Then the list in memory is saved as ever,
-// into the file as found (no merge). `known` takes what was written.
+// since `known` saw it, or it is too large to be a key set, the file as found is first
+// copied to KeySetBackupPath, replacing an older copy; without that copy nothing is saved.
+// Then the list in memory is saved as ever, into the file as found (no merge); into what
+// `known` saw when the file is found empty, which holds nothing to keep. `known` takes what
+// was written.
+// Nothing a save has seen is lost: a file that another program holds open for writing is
+// waited for, and the new file is put in place only while the file still holds what the
+// save found; a change made meanwhile starts the save again from it. A file that another
+// program holds for a moment is waited for too, `pause` between the tries, for about 2 s.
 KeySetSaved SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage,
-                           const std::u16string& path, const HotKeyList& list, KnownKeySet& known);
+                           const std::u16string& path, const HotKeyList& list, KnownKeySet& known,
+                           const PauseFor& pause = [](unsigned) {});

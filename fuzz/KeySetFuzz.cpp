@@ -33,15 +33,21 @@ class KeySetStore : public FileStore {
 public:
     explicit KeySetStore(std::string content) : m_content(std::move(content)) {}
 
-    FileRead ReadFileContent(const std::u16string& path, std::string& content) override {
+    FileRead ReadFileContent(const std::u16string& path, std::string& content, std::size_t) override {
         Check(path == kPath, "the key set is read where it was saved");
         content = m_content;
         return FileRead::Read;
     }
-    bool ReplaceFileContent(const std::u16string& path, const std::string& content) override {
+    Replaced PutFileContent(const std::u16string& path, const std::string& content,
+                            const ExpectedContent& expected) override {
         Check(path == kPath, "the key set is saved where it was read");
+        Check(expected.Matches(true, m_content), "the save expects what it read");
         m_content = content;
-        return true;
+        return Replaced::Done;
+    }
+    Replaced PutFileCopy(const std::u16string&, const std::u16string&) override {
+        Check(false, "a key set read whole is never copied");
+        return Replaced::Failed;
     }
 
 private:

@@ -23,6 +23,10 @@ public:
     // same timer restarts it.
     virtual void StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) = 0;
     virtual void StopWindowTimer(WindowHandle window, unsigned id) = 0;
+    // Waits that long while the program keeps answering: its messages, hotkeys and the
+    // notification icon's are handled, and the window takes no input meanwhile, as under a
+    // message box, so that none of its commands starts again inside the wait.
+    virtual void PauseWhileAnswering(WindowHandle window, unsigned milliseconds) = 0;
     // Appends a separator and a string item to the system menu; false when there is none.
     virtual bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                          const ShownText& text) = 0;

@@ -104,6 +104,8 @@ private:
     ShownText m_unregisteredReport;   // of the load, until it is shown
     HeldHotKeys m_heldHotKeys;
     TrayIconRecord TrayIconAt(unsigned dpi);
+    // KeySetLoadAndSave.cpp: the wait between two tries of a file another program holds.
+    PauseFor PauseAnswering();
     // Delete pressed in the list; true when the message was that key.
     bool TakeDeleteKey(const QueuedMessage& message);
 

@@ -1,5 +1,5 @@
 // The key set file: loaded once at start-up with the report of the bindings that got no
-// hotkey, saved by "保存" and after each deletion.
+// hotkey (or of a file too large to be a key set), saved by "保存" and after each deletion.
 #include <utility>
 
 #include "catalogue/FailureTexts.h"
@@ -9,11 +9,16 @@
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
+// Between two tries of a file that another program holds for a moment.
+PauseFor CHotKeyDlg::PauseAnswering() {
+    return [this](unsigned milliseconds) { m_platform.windows.PauseWhileAnswering(GetSafeHwnd(), milliseconds); };
+}
+
 void CHotKeyDlg::LoadKeySet() {
     std::vector<std::size_t> inexactPaths;
     const std::vector<HotKeyItem> entries =
         ReadKeySetFile(m_platform.files, m_platform.codePage, m_strKeySetPath, m_keySetOnDisk,
-                       &inexactPaths);
+                       &inexactPaths, PauseAnswering());
     // Drawn once when all lines are in, not once per line.
     m_platform.controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, false);
     for (const HotKeyItem& item : entries) {
@@ -25,6 +30,9 @@ void CHotKeyDlg::LoadKeySet() {
     const auto unregistered =
         RegisterLoadedBindings(m_platform.hotKeys, GetSafeHwnd(), entries, inexactPaths);
     m_unregisteredReport = unregistered.empty() ? ShownText() : UnregisteredBindingsText(unregistered);
+    // Left as it is: the next save keeps it in KeySet.ini.bak first.
+    if (m_keySetOnDisk.found() == FileStore::FileRead::TooLarge)
+        m_unregisteredReport = ShownText::Fixed("KeySet.ini太大，不是热键设置文件，未读取。");
 }
 
 void CHotKeyDlg::OnReportUnregistered() {
@@ -35,7 +43,7 @@ void CHotKeyDlg::OnReportUnregistered() {
 void CHotKeyDlg::SaveKeySet() {
     const KeySetSaved saved =
         SaveKeySetFile(m_platform.files, m_platform.codePage, m_strKeySetPath, g_hotKeyList,
-                       m_keySetOnDisk);
+                       m_keySetOnDisk, PauseAnswering());
     if (saved == KeySetSaved::Failed) {
         AfxMessageBox("热键保存失败，请检查KeySet.ini是否可写！");
         return;
@@ -43,6 +51,8 @@ void CHotKeyDlg::SaveKeySet() {
     AfxMessageBox("热键保存成功，下次启动将自动注册保存的热键！");
     if (saved == KeySetSaved::SavedAfterOutsideChange)
         AfxMessageBox("KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。");
+    if (saved == KeySetSaved::SavedAfterTooLarge)
+        AfxMessageBox("原KeySet.ini太大，不是热键设置文件，已另存为KeySet.ini.bak。");
 }
 
 void CHotKeyDlg::OnSave() { SaveKeySet(); }

@@ -4,6 +4,7 @@
 // permission switches, and the window handles.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -65,6 +66,23 @@ public:
     bool diskFull = false;                   // every replace fails
     // The next replace is cut short: its process is killed halfway through the write.
     bool killInNextSave = false;
+    // Files another program holds open until the clock comes to the time: for writing (an
+    // editor: reads and replaces meet it), or only without FILE_SHARE_DELETE (a virus
+    // scanner: replaces meet it).
+    struct HeldFile {
+        unsigned long long untilMs = 0;
+        bool writing = false;
+    };
+    std::map<std::u16string, HeldFile> heldFiles;
+    bool IsHeld(const std::u16string& path, bool forWriting) const {
+        const auto held = heldFiles.find(path);
+        return held != heldFiles.end() && clockMs < held->second.untilMs && (held->second.writing || !forWriting);
+    }
+    // Time as the programs' pauses move it on.
+    unsigned long long clockMs = 0;
+    // Runs once, as the next replace has written its new file and is about to put it in
+    // place: another program's change that lands just then.
+    std::function<void()> beforeNextRename;
 
     // The registry: HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER, and the keys open in them.
     SimRegistryHive machineRegistry;

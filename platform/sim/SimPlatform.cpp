@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/ProgramPaths.h"
 #include "platform/WinConstants.h"
@@ -246,20 +247,25 @@ std::u16string SimPlatform::ResolvePath(const std::u16string& path) const {
     return directory + name;
 }
 
-FileStore::FileRead SimPlatform::ReadFileContent(const std::u16string& path, std::string& content) {
+FileStore::FileRead SimPlatform::ReadFileContent(const std::u16string& path, std::string& content,
+                                                 std::size_t maxBytes) {
+    content.clear();
     const std::u16string full = ResolvePath(path);
     if (desktop.unreadableFiles.count(full)) return FileRead::Failed;
+    if (desktop.IsHeld(full, true)) return FileRead::Busy;
     const auto it = desktop.files.find(full);
     if (it == desktop.files.end()) return FileRead::Missing;
+    if (it->second.size() > maxBytes) return FileRead::TooLarge;
     content = it->second;
     return FileRead::Read;
 }
 
-bool SimPlatform::ReplaceFileContent(const std::u16string& path, const std::string& content) {
+FileStore::Replaced SimPlatform::PutFileContent(const std::u16string& path, const std::string& content,
+                                                const ExpectedContent& expected) {
     const std::u16string full = ResolvePath(path);
     const std::u16string directory = full.substr(0, full.find_last_of(u'\\'));
     if (desktop.readOnlyFiles.count(full) || desktop.readOnlyDirectories.count(directory))
-        return false;
+        return Replaced::Failed;
     // The new content is written beside the file, where a save cut short left its own;
     // a leftover that cannot go (read-only, or a folder) leaves its name to the next.
     std::optional<std::u16string> free;
@@ -269,7 +275,7 @@ bool SimPlatform::ReplaceFileContent(const std::u16string& path, const std::stri
         desktop.files.erase(name);
         if (!free) free = name;
     }
-    if (!free) return false;
+    if (!free) return Replaced::Failed;
     const std::u16string temporary = *free;
     if (desktop.killInNextSave) {
         desktop.killInNextSave = false;
@@ -277,9 +283,34 @@ bool SimPlatform::ReplaceFileContent(const std::u16string& path, const std::stri
         exitStatus = kKilledStatus;
         throw SimProcessExit{kKilledStatus};
     }
-    if (desktop.diskFull) return false;   // the half-written file is taken away again
+    if (desktop.diskFull) return Replaced::Failed;   // the half-written file is taken away again
+    if (desktop.beforeNextRename) std::exchange(desktop.beforeNextRename, nullptr)();
+    if (desktop.IsHeld(full, false)) return Replaced::Busy;
+    const auto now = desktop.files.find(full);
+    const bool exists = now != desktop.files.end();
+    if (!expected.Matches(exists, exists ? now->second : std::string())) return Replaced::Changed;
     desktop.files[full] = content;
-    return true;
+    return Replaced::Done;
+}
+
+FileStore::Replaced SimPlatform::PutFileCopy(const std::u16string& path, const std::u16string& from) {
+    const std::u16string source = ResolvePath(from);
+    if (desktop.IsHeld(source, true)) return Replaced::Busy;
+    const auto it = desktop.files.find(source);
+    if (it == desktop.files.end() || desktop.unreadableFiles.count(source)) return Replaced::Failed;
+    const std::string content = it->second;
+    return PutFileContent(path, content, ExpectedContent::Anything());
+}
+
+void SimPlatform::PauseWhileAnswering(WindowHandle window, unsigned milliseconds) {
+    SimWindow* shown = windows.count(window) ? &windows[window] : nullptr;
+    const bool wasEnabled = shown && shown->enabled;
+    if (shown) shown->enabled = false;
+    pauses.push_back({milliseconds, window});
+    desktop.clockMs += milliseconds;
+    while (PumpOne()) {
+    }
+    if (wasEnabled && windows.count(window)) windows[window].enabled = true;
 }
 
 int SimPlatform::ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,

@@ -164,6 +164,12 @@ public:
     std::vector<SimDraw> draws;
     std::vector<SimSent> sent;
     std::optional<int> exitStatus;
+    // Every PauseWhileAnswering, in order: how long, and the window that took no input.
+    struct SimPause {
+        unsigned milliseconds;
+        WindowHandle window;
+    };
+    std::vector<SimPause> pauses;
 
     // Running timers: (window, identifier) -> interval. FireTimers posts one WM_TIMER each.
     std::map<std::pair<WindowHandle, unsigned>, unsigned> timers;
@@ -204,8 +210,11 @@ public:
     std::u16string Utf16FromAnsi(std::string_view text) const override;
     const LeadBytes& LeadByteTable() const override { return m_codePage.LeadByteTable(); }
     // FileStore
-    FileRead ReadFileContent(const std::u16string& path, std::string& content) override;
-    bool ReplaceFileContent(const std::u16string& path, const std::string& content) override;
+    FileRead ReadFileContent(const std::u16string& path, std::string& content,
+                             std::size_t maxBytes) override;
+    Replaced PutFileContent(const std::u16string& path, const std::string& content,
+                            const ExpectedContent& expected) override;
+    Replaced PutFileCopy(const std::u16string& path, const std::u16string& from) override;
     // HotKeys
     bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                               unsigned virtualKey) override;
@@ -272,6 +281,8 @@ public:
         timers[{window, id}] = milliseconds;
     }
     void StopWindowTimer(WindowHandle window, unsigned id) override { timers.erase({window, id}); }
+    // Moves the desktop's clock on and handles what is queued meanwhile.
+    void PauseWhileAnswering(WindowHandle window, unsigned milliseconds) override;
     bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                  const ShownText& text) override;
     // FileDialogs

@@ -1,6 +1,7 @@
 // Files: read whole, and replaced in one step, the file staying what it is. The paths are
 // the program's own: UTF-16, through the "W" functions.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,17 @@ namespace {
 
 class Win32Files final : public FileStore {
 public:
-    FileRead ReadFileContent(const std::u16string& path, std::string& content) override;
-    bool ReplaceFileContent(const std::u16string& path, const std::string& content) override;
+    FileRead ReadFileContent(const std::u16string& path, std::string& content,
+                             std::size_t maxBytes) override;
+    Replaced PutFileContent(const std::u16string& path, const std::string& content,
+                            const ExpectedContent& expected) override;
+    Replaced PutFileCopy(const std::u16string& path, const std::u16string& from) override;
+
+private:
+    // Fills the new file beside the one the path names, then puts it in place. `fill`
+    // writes it through the handle: Done, or why not.
+    Replaced Put(const std::u16string& path, const ExpectedContent& expected,
+                 const std::function<Replaced(HANDLE)>& fill);
 };
 
 // What a replace keeps of the file it replaces, besides its security: the attributes a
@@ -90,61 +100,123 @@ void TakeSecurityOf(const std::u16string& target, HANDLE replacement) {
 
 }  // namespace
 
-FileStore::FileRead Win32Files::ReadFileContent(const std::u16string& path, std::string& content) {
+FileStore::FileRead Win32Files::ReadFileContent(const std::u16string& path, std::string& content,
+                                                std::size_t maxBytes) {
     content.clear();
-    const HANDLE file = CreateFileW(WideChars(path), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Writers are shut out while it is read: a file that another program holds open for
+    // writing is being written, and is not taken half done.
+    const HANDLE file = CreateFileW(WideChars(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing
-                                                                               : FileRead::Failed;
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileRead::Missing;
+        return error == ERROR_SHARING_VIOLATION ? FileRead::Busy : FileRead::Failed;
     }
     LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
-        static_cast<unsigned long long>(size.QuadPart) < content.max_size())
+    if (GetFileSizeEx(file, &size) && static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
+        CloseHandle(file);
+        return FileRead::TooLarge;
+    }
+    if (size.QuadPart > 0 && static_cast<unsigned long long>(size.QuadPart) < content.max_size())
         content.reserve(static_cast<std::size_t>(size.QuadPart));
     FileRead outcome = FileRead::Read;
     char buffer[64 * 1024];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-            outcome = FileRead::Failed;
+            outcome = GetLastError() == ERROR_LOCK_VIOLATION ? FileRead::Busy : FileRead::Failed;
             content.clear();
             break;
         }
         if (got == 0) break;
+        if (content.size() + got > maxBytes) {   // it grew while it was read
+            outcome = FileRead::TooLarge;
+            content.clear();
+            break;
+        }
         content.append(buffer, got);
     }
     CloseHandle(file);
     return outcome;
 }
 
-bool Win32Files::ReplaceFileContent(const std::u16string& path, const std::string& content) {
+FileStore::Replaced Win32Files::Put(const std::u16string& path, const ExpectedContent& expected,
+                                    const std::function<Replaced(HANDLE)>& fill) {
     const std::u16string target = FinalPathOf(path).value_or(path);
     // Windows refuses to move a file onto a read-only one, Wine does not: ask first, so
     // both keep such a file.
     const DWORD attributes = GetFileAttributesW(WideChars(target));
     const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
     if (replacing && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
-        return false;
+        return Replaced::Failed;
 
     std::u16string temporary;
     const HANDLE file = CreateReplacement(
         target, replacing ? (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_NORMAL,
         temporary);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool written = WriteAll(file, content) && FlushFileBuffers(file);
-    if (written && replacing) TakeSecurityOf(target, file);
-    written = CloseHandle(file) && written;
+    if (file == INVALID_HANDLE_VALUE) return Replaced::Failed;
+    Replaced outcome = fill(file);
+    if (outcome == Replaced::Done && !FlushFileBuffers(file)) outcome = Replaced::Failed;
+    if (outcome == Replaced::Done && replacing) TakeSecurityOf(target, file);
+    if (!CloseHandle(file) && outcome == Replaced::Done) outcome = Replaced::Failed;
+    // The file is read again only now, when all that is left is the rename: a change that
+    // another program made while the new file was written is not overwritten.
+    if (outcome == Replaced::Done && expected.checked()) {
+        std::string now;
+        switch (ReadFileContent(target, now, expected.MostBytes())) {
+        case FileRead::Read: outcome = expected.Matches(true, now) ? outcome : Replaced::Changed; break;
+        case FileRead::Missing: outcome = expected.Matches(false, now) ? outcome : Replaced::Changed; break;
+        case FileRead::TooLarge: outcome = Replaced::Changed; break;
+        case FileRead::Busy: outcome = Replaced::Busy; break;
+        case FileRead::Failed: outcome = Replaced::Failed; break;
+        }
+    }
     // One rename puts it in place: ReplaceFileW is no single step under Wine (a process
     // killed inside it leaves no file) and leaves a file of its own behind when it fails,
     // so what it keeps is taken over above instead.
-    if (written && MoveFileExW(WideChars(temporary), WideChars(target),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
+    if (outcome == Replaced::Done &&
+        MoveFileExW(WideChars(temporary), WideChars(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Replaced::Done;
+    if (outcome == Replaced::Done) {
+        // What another program that holds either file for a moment makes the rename meet.
+        const DWORD error = GetLastError();
+        outcome = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_FILE_NOT_FOUND
+                      ? Replaced::Busy
+                      : Replaced::Failed;
+    }
     DeleteFileW(WideChars(temporary));
-    return false;
+    return outcome;
+}
+
+FileStore::Replaced Win32Files::PutFileContent(const std::u16string& path, const std::string& content,
+                                               const ExpectedContent& expected) {
+    return Put(path, expected, [&](HANDLE file) { return WriteAll(file, content) ? Replaced::Done : Replaced::Failed; });
+}
+
+FileStore::Replaced Win32Files::PutFileCopy(const std::u16string& path, const std::u16string& from) {
+    return Put(path, ExpectedContent::Anything(), [&](HANDLE file) {
+        const HANDLE source = CreateFileW(WideChars(from), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        if (source == INVALID_HANDLE_VALUE)
+            return GetLastError() == ERROR_SHARING_VIOLATION ? Replaced::Busy : Replaced::Failed;
+        std::string buffer(1u << 20, '\0');
+        Replaced outcome = Replaced::Done;
+        for (;;) {
+            DWORD got = 0;
+            if (!ReadFile(source, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
+                outcome = Replaced::Failed;
+                break;
+            }
+            if (got == 0) break;
+            DWORD written = 0;
+            if (!WriteFile(file, buffer.data(), got, &written, nullptr) || written != got) {
+                outcome = Replaced::Failed;
+                break;
+            }
+        }
+        CloseHandle(source);
+        return outcome;
+    });
 }
 
 std::unique_ptr<FileStore> MakeWin32Files() { return std::make_unique<Win32Files>(); }

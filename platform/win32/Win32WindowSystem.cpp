@@ -17,6 +17,7 @@ public:
                            std::intptr_t lParam) override;
     void StartWindowTimer(WindowHandle window, unsigned id, unsigned milliseconds) override;
     void StopWindowTimer(WindowHandle window, unsigned id) override;
+    void PauseWhileAnswering(WindowHandle window, unsigned milliseconds) override;
     bool AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                  const ShownText& text) override;
 
@@ -47,6 +48,27 @@ void Win32WindowSystem::StartWindowTimer(WindowHandle window, unsigned id, unsig
 }
 
 void Win32WindowSystem::StopWindowTimer(WindowHandle window, unsigned id) { KillTimer(Hwnd(window), id); }
+
+void Win32WindowSystem::PauseWhileAnswering(WindowHandle window, unsigned milliseconds) {
+    const HWND hwnd = Hwnd(window);
+    // EnableWindow answers whether the window was disabled before.
+    const bool wasDisabled = hwnd && EnableWindow(hwnd, FALSE);
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {   // for the loop that runs the program
+                PostQuitMessage(static_cast<int>(message.wParam));
+                if (hwnd && !wasDisabled) EnableWindow(hwnd, TRUE);
+                return;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    if (hwnd && !wasDisabled) EnableWindow(hwnd, TRUE);
+}
 
 bool Win32WindowSystem::AppendAboutToSystemMenu(WindowHandle window, unsigned command,
                                                 const ShownText& text) {

@@ -21,6 +21,10 @@ inline constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVer
 inline constexpr const char* kDeleteQuestion = "确定删除吗?";
 inline constexpr const char* kSaved = "热键保存成功，下次启动将自动注册保存的热键！";
 inline constexpr const char* kSaveFailed = "热键保存失败，请检查KeySet.ini是否可写！";
+// After the save's own box, when the file as found went into KeySet.ini.bak first.
+inline constexpr const char* kKeptOutsideChange =
+    "KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。";
+inline const std::u16string kBackup = std::u16string(kKeySetFile) + u".bak";
 
 class DialogTest : public ::testing::Test {
 protected:

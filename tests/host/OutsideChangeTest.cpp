@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr const char* kKeptOutsideChange =
-    "KeySet.ini在程序运行期间被其他程序修改过，修改后的内容已另存为KeySet.ini.bak。";
-const std::u16string kBackup = std::u16string(kKeySetFile) + u".bak";
 
 const std::string kThreeBindings =
     "[Count]\r\nKeySetCount=3\r\n[VK]\r\nVK_0=F2\r\nVK_1=F3\r\nVK_2=F4\r\n"

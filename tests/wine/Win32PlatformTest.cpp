@@ -333,7 +333,7 @@ TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
         {folder.File("none.ini"), FileStore::FileRead::Missing, ""},
         {folder.File("none\\KeySet.ini"), FileStore::FileRead::Missing, ""},
         {folder.File("folder"), FileStore::FileRead::Failed, ""},
-        {folder.File("locked.ini"), FileStore::FileRead::Failed, ""},
+        {folder.File("locked.ini"), FileStore::FileRead::Busy, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
