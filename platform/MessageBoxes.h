@@ -12,4 +12,7 @@ public:
     // Modal. Returns the IDxxx answer.
     virtual int ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,
                                unsigned type) = 0;
+    // Brings the program's open box of that owner and text to the front; false when none is
+    // open.
+    virtual bool BringMessageBoxToFront(WindowHandle owner, const ShownText& text) = 0;
 };

@@ -110,8 +110,16 @@ void CHotKeyDlg::OnPaint() {
 IconHandle CHotKeyDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CHotKeyDlg::ConfirmExit() {
-    if (MessageBox("确定退出吗?", "请确认！", win::kMbIconQuestion | win::kMbYesNo) != win::kIdYes)
+    constexpr const char* kQuestion = "确定退出吗?";
+    // Asked once at a time: another right press on the icon brings the question to the front.
+    if (m_bAskingExit) {
+        m_platform.messageBoxes.BringMessageBoxToFront(GetSafeHwnd(), kQuestion);
         return;
+    }
+    m_bAskingExit = true;
+    const int answer = MessageBox(kQuestion, "请确认！", win::kMbIconQuestion | win::kMbYesNo);
+    m_bAskingExit = false;
+    if (answer != win::kIdYes) return;
     m_platform.tray.DeleteNotifyIcon(GetSafeHwnd(), IDI_TRAY);
     m_platform.process.ExitProcessNow(0);
 }

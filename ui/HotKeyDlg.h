@@ -5,6 +5,7 @@
 // flow, as the README's code map lists them.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "catalogue/HeldHotKeys.h"
@@ -103,6 +104,10 @@ public:
 private:
     ShownText m_unregisteredReport;   // of the load, until it is shown
     HeldHotKeys m_heldHotKeys;
+    // The boxes that presses from outside the window opened and that are still open: per
+    // binding identifier the text of its "无法打开" box, and the exit question.
+    std::map<std::int32_t, ShownText> m_openFailureBoxes;
+    bool m_bAskingExit = false;
     TrayIconRecord TrayIconAt(unsigned dpi);
     // KeySetLoadAndSave.cpp: the wait between two tries of a file another program holds.
     PauseFor PauseAnswering();

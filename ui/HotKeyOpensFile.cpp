@@ -10,10 +10,20 @@ std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t lParam) 
     if (!m_heldHotKeys.TakePress(id, virtualKey)) return 0;
     m_platform.windows.StartWindowTimer(GetSafeHwnd(), kHeldKeyTimer,
                                         HeldHotKeys::kPollMilliseconds);
+    // One box per binding at a time: a press whose box is still open brings that box to the
+    // front, so that a burst of presses stacks no boxes, each in the loop of the last.
+    if (const auto open = m_openFailureBoxes.find(id); open != m_openFailureBoxes.end()) {
+        m_platform.messageBoxes.BringMessageBoxToFront(GetSafeHwnd(), open->second);
+        return 0;
+    }
     // Other hotkeys keep working while a box is open: its loop dispatches them.
     for (const FailedOpen& failed :
-         DispatchHotKey(m_platform.shell, GetSafeHwnd(), g_hotKeyList, id))
-        AfxMessageBox(CannotOpenText(failed.path, m_platform.shell.SystemErrorText(failed.error)));
+         DispatchHotKey(m_platform.shell, GetSafeHwnd(), g_hotKeyList, id)) {
+        const ShownText text = CannotOpenText(failed.path, m_platform.shell.SystemErrorText(failed.error));
+        m_openFailureBoxes[id] = text;
+        AfxMessageBox(text);
+    }
+    m_openFailureBoxes.erase(id);
     return 0;
 }
 

@@ -323,7 +323,22 @@ int SimPlatform::ShowMessageBox(WindowHandle owner, const ShownText& text, const
     }
     const auto answer = answers.front();
     answers.pop_front();
+    openBoxes.push_back(box);
+    struct Closed {
+        std::vector<SimMessageBox>& open;
+        ~Closed() { open.pop_back(); }
+    } closed{openBoxes};
     return answer(box);
+}
+
+bool SimPlatform::BringMessageBoxToFront(WindowHandle owner, const ShownText& text) {
+    const std::u16string shown = Shown(text);
+    for (const SimMessageBox& box : openBoxes) {
+        if (box.owner != owner || box.shownText != shown) continue;
+        boxesBroughtToFront.push_back(box.text);
+        return true;
+    }
+    return false;
 }
 
 int SimPlatform::RunModal(DialogClient& dialog, int templateId, WindowHandle owner) {

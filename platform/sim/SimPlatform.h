@@ -146,6 +146,9 @@ public:
     // fails the test for any question. An answer may act while its box is open.
     std::deque<std::function<int(const SimMessageBox&)>> answers;
     void Answer(int id) { answers.push_back([id](const SimMessageBox&) { return id; }); }
+    // The boxes open right now, the innermost last, and the texts of those brought to the front.
+    std::vector<SimMessageBox> openBoxes;
+    std::vector<std::string> boxesBroughtToFront;
 
     std::vector<OpenFileRequest> fileDialogs;
     // Nothing: cancelled. A chosen file moves the current directory to its folder, as the
@@ -256,6 +259,7 @@ public:
     // MessageBoxes
     int ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,
                        unsigned type) override;
+    bool BringMessageBoxToFront(WindowHandle owner, const ShownText& text) override;
     // ModalRuns
     int RunModal(DialogClient& dialog, int templateId, WindowHandle owner) override;
     void EndModal(WindowHandle dialog, int result) override;

@@ -1,5 +1,7 @@
 // Message boxes, through the "W" function: the program's texts read as written on any
 // code page.
+#include <string>
+
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WideChars.h"
@@ -12,12 +14,46 @@ public:
     explicit Win32MessageBoxes(const TextCodePages& texts) : m_texts(texts) {}
     int ShowMessageBox(WindowHandle owner, const ShownText& text, const ShownText& caption,
                        unsigned type) override;
+    bool BringMessageBoxToFront(WindowHandle owner, const ShownText& text) override;
 
 private:
     const TextCodePages& m_texts;
 };
 
+// The static control that holds a message box's text.
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+struct BoxSought {
+    HWND owner;
+    std::wstring text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK TakeBoxOf(HWND window, LPARAM soughtParam) {
+    auto& sought = *reinterpret_cast<BoxSought*>(soughtParam);
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring(className) != L"#32770" || GetWindow(window, GW_OWNER) != sought.owner) return TRUE;
+    const HWND textControl = GetDlgItem(window, kMessageBoxTextId);
+    const int length = textControl ? GetWindowTextLengthW(textControl) : 0;
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    if (textControl) GetWindowTextW(textControl, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    if (text != sought.text) return TRUE;
+    sought.found = window;
+    return FALSE;
+}
+
 }  // namespace
+
+bool Win32MessageBoxes::BringMessageBoxToFront(WindowHandle owner, const ShownText& text) {
+    const std::u16string shown = m_texts.Shown(text);
+    BoxSought sought{Hwnd(owner), std::wstring(shown.begin(), shown.end())};
+    EnumThreadWindows(GetCurrentThreadId(), TakeBoxOf, reinterpret_cast<LPARAM>(&sought));
+    if (!sought.found) return false;
+    SetForegroundWindow(sought.found);
+    return true;
+}
 
 int Win32MessageBoxes::ShowMessageBox(WindowHandle owner, const ShownText& text,
                                       const ShownText& caption, unsigned type) {

@@ -71,6 +71,55 @@ TEST_F(HotKeyOpensFile, OtherHotkeysKeepWorkingWhileTheBoxOfAFailureIsOpen) {
               (std::vector<std::string>{"D:\\Tools\\gone.exe", "C:\\Tools\\marker.exe"}));
 }
 
+TEST_F(HotKeyOpensFile, APressWhoseBoxIsOpenBringsItToTheFrontAndStacksNoOther) {
+    Open();
+    AddBinding("D:\\Tools\\gone.exe", kF5);
+    AddBinding("D:\\Tools\\lost.exe", kF6);
+    sim.shellFailures["D:\\Tools\\gone.exe"] = win::kErrorFileNotFound;
+    sim.shellFailures["D:\\Tools\\lost.exe"] = win::kErrorFileNotFound;
+    const std::string gone = "无法打开：D:\\Tools\\gone.exe\n系统找不到指定的文件。";
+    const std::string lost = "无法打开：D:\\Tools\\lost.exe\n系统找不到指定的文件。";
+    // While F5's box is open, 1,000 presses of F5 and then F6, whose own box takes 1,000 more
+    // of both keys.
+    std::size_t opensWhileOpen = 0;
+    // The user lets go of the key that opened the box.
+    const auto letGo = [&] {
+        desktop.keysDown.clear();
+        sim.FireTimers();
+        sim.Pump();
+    };
+    sim.answers.push_back([&](const SimMessageBox&) {
+        letGo();
+        const std::size_t opens = sim.opened.size();
+        for (int press = 0; press < 1000; ++press) PressAndRelease(kF5);
+        opensWhileOpen += sim.opened.size() - opens;
+        sim.answers.push_back([&](const SimMessageBox&) {
+            letGo();
+            for (int press = 0; press < 1000; ++press) {
+                PressAndRelease(kF5);
+                PressAndRelease(kF6);
+            }
+            return win::kIdOk;
+        });
+        PressAndRelease(kF6);
+        EXPECT_EQ(sim.openBoxes.size(), 1u) << "F6's box is not gone";
+        return win::kIdOk;
+    });
+    const std::size_t boxes = sim.messageBoxes.size();
+    PressAndRelease(kF5);
+    EXPECT_EQ(BoxTextsSince(boxes), (std::vector<std::string>{gone, lost}));
+    EXPECT_EQ(opensWhileOpen, 0u) << "a press whose box is open tried the file again";
+    std::size_t toFront[2] = {0, 0};
+    for (const std::string& text : sim.boxesBroughtToFront) ++toFront[text == lost];
+    EXPECT_EQ(toFront[0], 2000u);
+    EXPECT_EQ(toFront[1], 1000u);
+
+    // Once closed, the next press tries again and shows its box.
+    PressAndRelease(kF5);
+    EXPECT_EQ(sim.messageBoxes.back().text, gone);
+    EXPECT_EQ(sim.messageBoxes.size(), boxes + 3);
+}
+
 TEST_F(HotKeyOpensFile, AHeldKeyOpensItsFileOnceAndAgainAfterItsRelease) {
     Open();
     AddBinding("C:\\a.exe", kF5);

@@ -127,14 +127,21 @@ TEST_F(MainWindow, ExitAnsweredYesRemovesTheIconAndEndsWithStatusZero) {
     EXPECT_EQ(desktop.hotKeys().size(), hotKeys);
 }
 
-TEST_F(MainWindow, ASecondExitQuestionWhileTheFirstIsOpenCanEndTheProgram) {
+TEST_F(MainWindow, TheExitQuestionIsAskedOnceAtATimeAndAPressWhileItIsOpenBringsItToTheFront) {
     Open();
+    // A burst of right presses on the icon while the question is open: no box stacks.
     sim.answers.push_back([&](const SimMessageBox&) {
-        sim.Answer(win::kIdYes);
-        sim.Send(window, WM_TRAYNOTIFY, IDI_TRAY, win::kWmRButtonDown);
+        for (int press = 0; press < 100; ++press) sim.Send(window, WM_TRAYNOTIFY, IDI_TRAY, win::kWmRButtonDown);
         return win::kIdNo;
     });
-    EXPECT_THROW(sim.Click(window, IDC_BTN_EXIT), SimProcessExit);
+    const std::size_t boxes = sim.messageBoxes.size();
+    sim.Click(window, IDC_BTN_EXIT);
+    EXPECT_EQ(sim.messageBoxes.size(), boxes + 1);
+    EXPECT_EQ(sim.boxesBroughtToFront, std::vector<std::string>(100, "确定退出吗?"));
+    // Once answered, the next press asks again, and Yes ends the program.
+    sim.Answer(win::kIdYes);
+    EXPECT_THROW(sim.Send(window, WM_TRAYNOTIFY, IDI_TRAY, win::kWmRButtonDown), SimProcessExit);
+    EXPECT_EQ(sim.messageBoxes.size(), boxes + 2);
     EXPECT_EQ(sim.exitStatus, std::optional<int>(0));
 }
 

@@ -74,5 +74,53 @@ TEST_F(OpenFailureTest, AFileThatCannotBeOpenedIsNamedWhileTheOtherHotkeysKeepWo
     EXPECT_TRUE(keyrunner.process.IsRunning());
 }
 
+TEST_F(OpenFailureTest, AThousandPressesLeaveOneBoxPerBindingAndTheProgramRunning) {
+    const std::string gone = m_directory.File("gone.exe");
+    const std::string lost = m_directory.File("lost.exe");
+    ASSERT_TRUE(WriteFileBytes(KeySetPath(), KeySetOf({{"F5", gone, "gone.exe"}, {"F6", lost, "lost.exe"}})));
+    RunningKeyrunner& keyrunner = StartKeyrunner();
+    ASSERT_TRUE(keyrunner.window) << "no main window";
+    const DWORD id = keyrunner.process.id();
+    std::string reason = SystemText(ERROR_FILE_NOT_FOUND);
+    reason.insert(reason.begin(), '\n');
+
+    // The presses alternate between the two, so that each one brings the other's box to the
+    // front: that is how the test sees that the program took it. A press that comes before
+    // the program saw the key's last release is a repeat of it, and is pressed again.
+    const auto inFront = [&](const std::string& text) {
+        const HWND front = GetForegroundWindow();
+        for (const MessageBoxWindow& box : MessageBoxesOf(id))
+            if (box.window == front) return box.text == text;
+        return false;
+    };
+    for (int press = 0; press < 1000; ++press) {
+        const bool five = press % 2 == 0;
+        const std::string text = "无法打开：" + (five ? gone : lost) + reason;
+        bool taken = false;
+        for (int attempt = 0; attempt < 20 && !taken; ++attempt) {
+            PressKey(five ? VK_F5 : VK_F6, {VK_CONTROL});
+            taken = WaitUntil([&] { return inFront(text); }, 1000);
+        }
+        ASSERT_TRUE(taken) << "press " << press << " brought no box to the front; the program "
+                           << (keyrunner.process.IsRunning() ? "runs" : "has ended");
+    }
+    ASSERT_TRUE(keyrunner.process.IsRunning());
+    std::vector<MessageBoxWindow> boxes = MessageBoxesOf(id);
+    ASSERT_EQ(boxes.size(), 2u) << "the boxes stack";
+    // F6's box came while F5's was open, so it goes first; both answer.
+    if (boxes[0].text.find(lost) == std::string::npos) std::swap(boxes[0], boxes[1]);
+    for (const MessageBoxWindow& box : boxes) {
+        EXPECT_EQ(box.owner, keyrunner.window.handle());
+        ASSERT_TRUE(AnswerAndWait(box, IDOK)) << box.text;
+    }
+    EXPECT_TRUE(MessageBoxesOf(id).empty());
+    EXPECT_TRUE(keyrunner.process.IsRunning());
+    // The next press is told again.
+    PressKey(VK_F5, {VK_CONTROL});
+    const auto again = WaitForMessageBox(id, "无法打开：" + gone + reason);
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(AnswerAndWait(*again, IDOK));
+}
+
 }  // namespace
 }  // namespace e2e
