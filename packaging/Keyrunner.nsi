@@ -4,13 +4,28 @@
 ; touches that file.
 ;
 ; makensis -INPUTCHARSET UTF8 -DKR_VERSION=1.2.3 -DKR_STAGE=<folder> -DKR_OUTFILE=<setup.exe>
-;   KR_STAGE holds what is installed: Keyrunner.exe, README.txt, LICENSE.txt.
+;           -DKR_FINISH=<scripts/lib/finish-pe.sh> [-DKR_SIGNED_PLUGINS=<folder>]
+;   KR_STAGE holds what is installed: Keyrunner.exe, README.txt, LICENSE.txt. KR_FINISH
+;   finishes the uninstaller and the setup once built (and signs them when packaging
+;   signs); KR_SIGNED_PLUGINS holds signed copies of NSIS's plugins, taken in their place.
 ;
 ; Command line of the setup program: /S installs silently, /DESKTOP adds the desktop
 ; shortcut (chosen on the components page otherwise), /D=<folder> (last) picks the folder.
 
-!ifndef KR_VERSION | KR_STAGE | KR_OUTFILE
-  !error "KR_VERSION, KR_STAGE and KR_OUTFILE must be defined"
+!ifndef KR_VERSION | KR_STAGE | KR_OUTFILE | KR_FINISH
+  !error "KR_VERSION, KR_STAGE, KR_OUTFILE and KR_FINISH must be defined"
+!endif
+
+!define KR_SETUP_DESCRIPTION "Keyrunner 安装程序"
+!define KR_UNINSTALLER_DESCRIPTION "Keyrunner 卸载程序"
+
+; NSIS makes the uninstaller from the setup's own stub, version resource included: once
+; built it is given its own description (the same length) and stored whole in the setup.
+!uninstfinalize '"${KR_FINISH}" uninstaller "%1" "${KR_SETUP_DESCRIPTION}" "${KR_UNINSTALLER_DESCRIPTION}"' = 0
+; A signed setup that unpacks an unsigned plugin is blocked at the plugin.
+!ifdef KR_SIGNED_PLUGINS
+  !addplugindir /x86-unicode "${KR_SIGNED_PLUGINS}"
+  !finalize '"${KR_FINISH}" setup "%1"' = 0
 !endif
 
 Unicode true
@@ -71,7 +86,7 @@ VIFileVersion "${KR_VERSION}.0"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "Keyrunner"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${KR_VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${KR_VERSION}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "Keyrunner 安装程序"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${KR_SETUP_DESCRIPTION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "${KR_PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "版权所有 (C) 2026 ${KR_PUBLISHER}"
 

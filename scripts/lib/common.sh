@@ -27,6 +27,8 @@ KR_PACKAGES=(
     clang-14 lld-14 libfuzzer-14-dev
     python3
     nsis zip unzip
+    # The packages' checks: signing, the setup unpacked, the winget manifest read.
+    osslsigncode openssl p7zip-full python3-yaml
 )
 # What scripts/package needs of them: the Windows program built by GCC, the installer, the zip.
 KR_PACKAGING_PACKAGES=(g++-mingw-w64-i686 cmake make nsis zip python3)

@@ -8,6 +8,7 @@
 #include "Registry.h"
 #include "UserFolders.h"
 #include "UserRegistry.h"
+#include "VersionResource.h"
 #include "ui/Version.h"
 
 namespace install {
@@ -79,6 +80,15 @@ TEST_F(SilentInstallTest, UninstallEntryForTheCurrentUserNamesTheProgram) {
     ASSERT_TRUE(size) << "no EstimatedSize";
     EXPECT_GE(*size, bytes / 1024);
     EXPECT_LE(*size, bytes / 1024 + kInstalledFiles.size());
+}
+
+// Explorer's properties, Task Manager and the prompt before a program runs show its
+// description: the uninstaller, made from the setup, calls itself the uninstaller.
+TEST_F(SilentInstallTest, UninstallerAndSetupEachNameThemselvesInTheirVersionResource) {
+    ASSERT_TRUE(Install(SetupExe()));
+    EXPECT_EQ(FileDescriptionOf(DefaultInstallFolder() + "\\uninstall.exe"),
+              std::string("Keyrunner 卸载程序"));
+    EXPECT_EQ(FileDescriptionOf(SetupExe()), std::string("Keyrunner 安装程序"));
 }
 
 // What a user with a folder of his own, named in Chinese with a space, gets.
