@@ -8,13 +8,16 @@
 
 struct OpenFileRequest {
     WindowHandle owner = 0;
-    std::string filter;          // fields separated by '|', ending in "||"
+    std::string filter;          // a text of the program (code page 936): fields separated
+                                 // by '|', ending in "||"
     unsigned flags = 0;          // the caller's OFN_ flags
 };
 
+// In UTF-16, as the dialog shows the file system: any file can be chosen, whatever the
+// ANSI code page can hold.
 struct OpenFileAnswer {
-    std::string pathName;        // full path
-    std::string fileName;        // name and extension
+    std::u16string pathName;     // full path
+    std::u16string fileName;     // name and extension
 };
 
 class FileDialogs {

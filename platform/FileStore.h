@@ -65,6 +65,11 @@ public:
     bool ReplaceFileContent(const std::u16string& path, const std::string& content) {
         return PutFileContent(path, content, ExpectedContent::Anything()) == Replaced::Done;
     }
+
+    // The path of an existing file in its short (8.3) form: each name its short one where
+    // the volume keeps one, the long one where it keeps none (GetShortPathNameW). Empty
+    // when the file cannot be found.
+    virtual std::u16string ShortPathName(const std::u16string& path) = 0;
 };
 
 // Waits between two tries of a file that another program holds for a moment.

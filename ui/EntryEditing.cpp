@@ -3,6 +3,7 @@
 #include "catalogue/HotKeyCatalogue.h"
 #include "catalogue/KeyNames.h"
 #include "catalogue/ListLine.h"
+#include "catalogue/ProgramChoice.h"
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
@@ -51,10 +52,15 @@ void CHotKeyDlg::OnSelectProgram() {
     request.flags = win::kOfnOverwritePrompt | win::kOfnNoDereferenceLinks | win::kOfnNoChangeDir;
     const auto chosen = m_platform.fileDialogs.RunOpenFileDialog(request);
     if (!chosen) return;
+    // The path box shows the path as the binding keeps it: the short form where the code
+    // page cannot hold the chosen one. A file it cannot keep is no choice at all.
+    const auto program = ProgramToBind(*chosen, m_platform.codePage, m_platform.files);
     UpdateData(true);
-    m_strFilePath = chosen->pathName;
-    m_strFileName = chosen->fileName;
+    m_strFilePath = program ? program->path : std::string();
+    m_strFileName = program ? program->fileName : std::string();
     UpdateData(false);
+    if (!program)
+        AfxMessageBox("对不起，程序的路径含有KeySet.ini无法保存的字符，请移动程序或修改名称后重新选择！");
 }
 
 void CHotKeyDlg::OnAdd() {

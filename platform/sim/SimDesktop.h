@@ -63,6 +63,9 @@ public:
     std::set<std::u16string> readOnlyFiles;     // replacing them fails
     std::set<std::u16string> readOnlyDirectories;
     std::set<std::u16string> directories;       // for DirectoryExists and ChangeCurrentDirectory
+    // The short (8.3) form of a path, where the volume keeps short names; a path without
+    // one is its own short form, as on a volume that keeps none.
+    std::map<std::u16string, std::u16string> shortNames;
     bool diskFull = false;                   // every replace fails
     // The next replace is cut short: its process is killed halfway through the write.
     bool killInNextSave = false;

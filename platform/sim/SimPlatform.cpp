@@ -471,6 +471,11 @@ bool SimPlatform::AppendAboutToSystemMenu(WindowHandle window, unsigned, const S
     return true;
 }
 
+std::u16string SimPlatform::ShortPathName(const std::u16string& path) {
+    const auto shortName = desktop.shortNames.find(path);
+    return shortName == desktop.shortNames.end() ? path : shortName->second;
+}
+
 std::optional<OpenFileAnswer> SimPlatform::RunOpenFileDialog(const OpenFileRequest& request) {
     fileDialogs.push_back(request);
     if (fileDialogAnswers.empty()) return std::nullopt;
@@ -479,9 +484,9 @@ std::optional<OpenFileAnswer> SimPlatform::RunOpenFileDialog(const OpenFileReque
     // The real dialog leaves the current directory in the chosen file's folder unless it
     // is told not to.
     if (answer && !(request.flags & win::kOfnNoChangeDir)) {
-        const std::size_t slash = answer->pathName.find_last_of('\\');
-        if (slash != std::string::npos)   // a drive's root keeps its backslash
-            currentDirectory = m_codePage.Utf16FromAnsi(answer->pathName.substr(0, slash == 2 ? 3 : slash));
+        const std::size_t slash = answer->pathName.find_last_of(u'\\');
+        if (slash != std::u16string::npos)   // a drive's root keeps its backslash
+            currentDirectory = answer->pathName.substr(0, slash == 2 ? 3 : slash);
     }
     return answer;
 }

@@ -218,6 +218,7 @@ public:
     Replaced PutFileContent(const std::u16string& path, const std::string& content,
                             const ExpectedContent& expected) override;
     Replaced PutFileCopy(const std::u16string& path, const std::u16string& from) override;
+    std::u16string ShortPathName(const std::u16string& path) override;
     // HotKeys
     bool RegisterGlobalHotKey(WindowHandle window, int id, unsigned modifiers,
                               unsigned virtualKey) override;

@@ -1,8 +1,11 @@
-// The open-file dialog, its library loaded on first use.
+// The open-file dialog, its library loaded on first use. The Unicode one: it gives the path
+// of any file, whatever the ANSI code page can hold.
 #include <vector>
 
 #include "platform/AnsiText.h"
 #include "platform/win32/SystemLibraries.h"
+#include "platform/win32/WideChars.h"
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -10,14 +13,14 @@ namespace {
 
 class Win32FileDialogs final : public FileDialogs {
 public:
-    explicit Win32FileDialogs(const LeadBytes& lead) : m_leadBytes(lead) {}
+    explicit Win32FileDialogs(const TextCodePages& texts) : m_texts(texts) {}
     std::optional<OpenFileAnswer> RunOpenFileDialog(const OpenFileRequest& request) override;
 
 private:
-    // GetOpenFileNameA, loaded on first use; null when its library cannot be loaded.
+    // GetOpenFileNameW, loaded on first use; null when its library cannot be loaded.
     LibraryFunction OpenFileDialogFunction();
 
-    const LeadBytes& m_leadBytes;
+    const TextCodePages& m_texts;
     LibraryFunction m_getOpenFileName = nullptr;
 };
 
@@ -28,32 +31,35 @@ private:
 // By its full path in the system folder: no other folder can put a library of that name
 // in its place.
 LibraryFunction Win32FileDialogs::OpenFileDialogFunction() {
-    if (!m_getOpenFileName) m_getOpenFileName = SystemLibraryFunction(L"comdlg32.dll", "GetOpenFileNameA");
+    if (!m_getOpenFileName) m_getOpenFileName = SystemLibraryFunction(L"comdlg32.dll", "GetOpenFileNameW");
     return m_getOpenFileName;
 }
 
 std::optional<OpenFileAnswer> Win32FileDialogs::RunOpenFileDialog(const OpenFileRequest& request) {
-    using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
+    using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
     const auto getOpenFileName =
         reinterpret_cast<GetOpenFileNameFunction>(OpenFileDialogFunction());
     if (!getOpenFileName) return std::nullopt;
-    const std::string filter = NulSeparatedFilter(request.filter, m_leadBytes);
-    std::vector<char> file(32 * 1024, '\0');
-    OPENFILENAMEA dialog{};
+    // Split where the program's code page has its '|', then turned into UTF-16 whole.
+    const AnsiCodePage& program = m_texts.program();
+    const std::u16string filter =
+        program.Utf16FromAnsi(NulSeparatedFilter(request.filter, program.LeadByteTable()));
+    std::vector<wchar_t> file(32 * 1024, L'\0');
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = Hwnd(request.owner);
     dialog.hInstance = ExecutableInstance();
-    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFilter = WideChars(filter);
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.Flags = request.flags | OFN_EXPLORER;
     if (!getOpenFileName(&dialog)) return std::nullopt;
     OpenFileAnswer answer;
-    answer.pathName = file.data();
-    answer.fileName = file.data() + dialog.nFileOffset;
+    answer.pathName = Utf16FromWide(file.data());
+    answer.fileName = Utf16FromWide(file.data() + dialog.nFileOffset);
     return answer;
 }
 
-std::unique_ptr<FileDialogs> MakeWin32FileDialogs(const LeadBytes& lead) {
-    return std::make_unique<Win32FileDialogs>(lead);
+std::unique_ptr<FileDialogs> MakeWin32FileDialogs(const TextCodePages& texts) {
+    return std::make_unique<Win32FileDialogs>(texts);
 }

@@ -19,6 +19,7 @@ public:
     Replaced PutFileContent(const std::u16string& path, const std::string& content,
                             const ExpectedContent& expected) override;
     Replaced PutFileCopy(const std::u16string& path, const std::u16string& from) override;
+    std::u16string ShortPathName(const std::u16string& path) override;
 
 private:
     // Fills the new file beside the one the path names, then puts it in place. `fill`
@@ -217,6 +218,21 @@ FileStore::Replaced Win32Files::PutFileCopy(const std::u16string& path, const st
         CloseHandle(source);
         return outcome;
     });
+}
+
+std::u16string Win32Files::ShortPathName(const std::u16string& path) {
+    std::u16string shortPath;
+    DWORD size = GetShortPathNameW(WideChars(path), nullptr, 0);
+    while (size != 0) {
+        shortPath.assign(size, u'\0');
+        const DWORD length = GetShortPathNameW(WideChars(path), WideChars(shortPath), size);
+        if (length < size) {
+            shortPath.resize(length);
+            return shortPath;
+        }
+        size = length;   // it grew between the two calls
+    }
+    return {};
 }
 
 std::unique_ptr<FileStore> MakeWin32Files() { return std::make_unique<Win32Files>(); }

@@ -17,7 +17,7 @@ Win32Services::Win32Services()
       m_modalRuns(MakeWin32ModalRuns()),
       m_controls(MakeWin32Controls(*m_texts)),
       m_windows(MakeWin32WindowSystem(*m_texts)),
-      m_fileDialogs(MakeWin32FileDialogs(m_codePage->LeadByteTable())),
+      m_fileDialogs(MakeWin32FileDialogs(*m_texts)),
       m_painting(MakeWin32Painting()),
       m_resources(MakeWin32Resources(*m_texts)),
       m_metrics(MakeWin32DisplayMetrics()),

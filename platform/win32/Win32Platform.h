@@ -20,7 +20,7 @@ std::unique_ptr<FileStore> MakeWin32Files();
 std::unique_ptr<HotKeys> MakeWin32HotKeys();
 std::unique_ptr<KeyState> MakeWin32KeyState();
 std::unique_ptr<Shell> MakeWin32Shell();
-// The services that show texts take the code pages they are in.
+// The services that show texts take the code pages they are in (the file dialog its filter's).
 std::unique_ptr<TrayIcons> MakeWin32TrayIcons(const TextCodePages& texts);
 std::unique_ptr<OneCopy> MakeWin32OneCopy();
 std::unique_ptr<Process> MakeWin32Process(const AnsiCodePage& codePage);
@@ -29,15 +29,14 @@ std::unique_ptr<MessageBoxes> MakeWin32MessageBoxes(const TextCodePages& texts);
 std::unique_ptr<ModalRuns> MakeWin32ModalRuns();
 std::unique_ptr<Controls> MakeWin32Controls(const TextCodePages& texts);
 std::unique_ptr<WindowSystem> MakeWin32WindowSystem(const TextCodePages& texts);
-std::unique_ptr<FileDialogs> MakeWin32FileDialogs(const LeadBytes& lead);
+std::unique_ptr<FileDialogs> MakeWin32FileDialogs(const TextCodePages& texts);
 std::unique_ptr<Painting> MakeWin32Painting();
 std::unique_ptr<Resources> MakeWin32Resources(const TextCodePages& texts);
 std::unique_ptr<DisplayMetrics> MakeWin32DisplayMetrics();
 std::unique_ptr<AccessibleNames> MakeWin32AccessibleNames(const TextCodePages& texts);
 
 // The real services, owned in the order they are made: the code page first, which the
-// process (for its title) and the file dialog (for its lead bytes) read, then the code pages
-// of the shown texts.
+// process (for its title) reads, then the code pages of the shown texts.
 struct Win32Services {
     Win32Services();
     ~Win32Services();

@@ -53,11 +53,13 @@ protected:
     std::string PathBox() { return sim.Control(window, IDC_EDIT_PATH).text; }
     std::string KeyBox() { return sim.Control(window, IDC_EDIT_HOTKEY).text; }
 
-    void ChooseProgram(const std::string& path) {
-        const std::string name = path.substr(path.find_last_of('\\') + 1);
+    // The dialog gives the path in UTF-16; an ANSI one is taken in the system's code page.
+    void ChooseProgram(const std::u16string& path) {
+        const std::u16string name = path.substr(path.find_last_of(u'\\') + 1);
         sim.fileDialogAnswers.push_back(OpenFileAnswer{path, name});
         sim.Click(window, IDC_BTN_SELECT);
     }
+    void ChooseProgram(const std::string& path) { ChooseProgram(sim.Utf16FromAnsi(path)); }
     void PressInKeyBox(unsigned virtualKey, bool alt = false) {
         sim.SetFocus(window, IDC_EDIT_HOTKEY);
         sim.PostKey(window, virtualKey, alt);

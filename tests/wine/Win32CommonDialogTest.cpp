@@ -87,8 +87,8 @@ TEST_F(Win32CommonDialogTest, ChosenFileGivesItsPathAndName) {
         EXPECT_EQ(filters, 3);   // the '|' fields became the dialog's three filters
         EXPECT_STREQ(firstFilter, "Link file(*.lnk)");
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->pathName, c.path);
-        EXPECT_EQ(answer->fileName, c.fileName);
+        EXPECT_EQ(answer->pathName, U16FromAnsi(c.path));
+        EXPECT_EQ(answer->fileName, U16FromAnsi(c.fileName));
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Win32CommonDialogTest, ChoosingAFileMovesTheCurrentDirectoryUnlessToldNot
                                   (noChangeDir ? OFN_NOCHANGEDIR : 0u)});
         }
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->pathName, text);
+        EXPECT_EQ(answer->pathName, U16FromAnsi(text));
         EXPECT_EQ(whileOpen, folderUtf16) << "the dialog browses by moving the current directory";
         EXPECT_EQ(platform.process.CurrentDirectory(), noChangeDir ? start : folderUtf16);
         DeleteFileA(text.c_str());

@@ -346,6 +346,26 @@ TEST_F(Win32PlatformTest, ReadTellsAMissingFileFromAFailedRead) {
 
 // --- the process ---
 
+// Wine makes a short name for every long one, as NTFS does where it keeps them.
+TEST_F(Win32PlatformTest, AShortPathNamesTheSameFileInEightDotThreeNames) {
+    TemporaryFolder folder;
+    const std::string longFolder = folder.File("a long folder name");
+    ASSERT_TRUE(CreateDirectoryA(longFolder.c_str(), nullptr));
+    const std::string longFile = longFolder + "\\a long program name.exe";
+    ASSERT_TRUE(WriteFileBytes(longFile, "x"));
+
+    const std::u16string shortPath = platform.files.ShortPathName(U16FromAnsi(longFile));
+    ASSERT_FALSE(shortPath.empty());
+    EXPECT_EQ(shortPath.find(u' '), std::u16string::npos) << AnsiFromU16(shortPath);
+    const std::u16string name = shortPath.substr(shortPath.find_last_of(u'\\') + 1);
+    EXPECT_LE(name.size(), 12u) << AnsiFromU16(name);
+    wchar_t backToLong[MAX_PATH] = {};
+    ASSERT_GT(GetLongPathNameW(Wide(shortPath).c_str(), backToLong, MAX_PATH), 0u);
+    EXPECT_EQ(AnsiFromWide(backToLong), longFile) << "the short path names the same file";
+
+    EXPECT_EQ(platform.files.ShortPathName(U16FromAnsi(longFolder + "\\missing.exe")), u"");
+}
+
 TEST_F(Win32PlatformTest, CurrentDirectoryComesWholeBeyondMaxPathBytes) {
     TemporaryFolder base;
     const std::string deep = MakeLongFolder(base);

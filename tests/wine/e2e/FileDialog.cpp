@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WideText.h"
 #include "tests/wine/support/WindowQuery.h"
 
 #include <dlgs.h>
@@ -32,13 +33,17 @@ HWND FileDialogWindow::FileNameEdit() const {
 }
 
 bool FileDialogWindow::TypeFileName(const std::string& path) const {
+    return TypeFileName(WideFromAnsi(path));
+}
+
+bool FileDialogWindow::TypeFileName(const std::wstring& path) const {
     // The dialog comes up active, as a modal dialog does: a user waits for it.
     HWND edit = FileNameEdit();
     if (!edit || !ClickCentreOf(edit) || !WaitForFocus(edit)) return false;
     // Select whatever the box holds so that the typing replaces it.
     PressKey('A', {VK_CONTROL});
     TypeText(path);
-    return WaitUntil([&] { return TextOf(edit) == path; }, 20000);
+    return WaitUntil([&] { return WideTextOf(edit) == path; }, 20000);
 }
 
 bool FileDialogWindow::PressEnter() const {

@@ -19,6 +19,7 @@ public:
     // Types the path into the file name box (replacing what is there) and checks that the
     // box shows it.
     bool TypeFileName(const std::string& path) const;
+    bool TypeFileName(const std::wstring& path) const;
     // Enter in the file name box: accepts the typed name.
     bool PressEnter() const;
     // Types the folder's path and Enter, as a user goes into a folder; true once the dialog

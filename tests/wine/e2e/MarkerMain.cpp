@@ -7,10 +7,11 @@
 #include <string>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    char self[MAX_PATH * 4];
-    const DWORD length = GetModuleFileNameA(nullptr, self, sizeof self);
-    if (length == 0 || length >= sizeof self) return 1;
-    std::FILE* marker = std::fopen((std::string(self) + ".ran").c_str(), "ab");
+    // In UTF-16: its folder may have a name that the ANSI code page cannot hold.
+    wchar_t self[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH * 4);
+    if (length == 0 || length >= MAX_PATH * 4) return 1;
+    std::FILE* marker = _wfopen((std::wstring(self) + L".ran").c_str(), L"ab");
     if (!marker) return 2;
     std::fputs("ran\r\n", marker);
     return std::fclose(marker) == 0 ? 0 : 3;

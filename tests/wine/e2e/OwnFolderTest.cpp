@@ -21,14 +21,6 @@
 namespace e2e {
 namespace {
 
-// True when the ANSI code page has no character for some of the text.
-bool AnsiCannotHold(const std::wstring& text) {
-    BOOL lost = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), static_cast<int>(text.size()),
-                        nullptr, 0, nullptr, &lost);
-    return lost != FALSE;
-}
-
 class OwnFolderTest : public KeyrunnerTest, public testing::WithParamInterface<const wchar_t*> {
 protected:
     void SetUp() override {

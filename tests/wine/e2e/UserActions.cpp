@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "tests/wine/support/Polling.h"
 #include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WideText.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -21,7 +22,7 @@ namespace {
 }
 
 ::testing::AssertionResult ChooseIn(DWORD processId, const MainWindow& window,
-                                    const std::string& folder, const std::string& name,
+                                    const std::string& folder, const std::wstring& name,
                                     const std::string& path) {
     window.PressButton(IDC_BTN_SELECT);
     const auto dialog = FileDialogWindow::WaitFor(processId);
@@ -29,7 +30,8 @@ namespace {
     if (!folder.empty() && !dialog->GoToFolder(folder)) {
         return Failed("the file dialog did not go into " + folder, window);
     }
-    if (!dialog->TypeFileName(name)) return Failed("the file name box never showed " + name, window);
+    if (!dialog->TypeFileName(name))
+        return Failed("the file name box never showed " + AnsiFromWide(name), window);
     if (!dialog->PressEnter()) return Failed("the file name box lost the focus", window);
     if (!WaitUntil([&] { return window.ControlText(IDC_EDIT_PATH) == path; })) {
         return Failed("the path box shows \"" + window.ControlText(IDC_EDIT_PATH) + "\"", window);
@@ -44,13 +46,18 @@ namespace {
 
 ::testing::AssertionResult ChooseProgram(DWORD processId, const MainWindow& window,
                                          const std::string& path) {
-    return ChooseIn(processId, window, "", path, path);
+    return ChooseIn(processId, window, "", WideFromAnsi(path), path);
+}
+
+::testing::AssertionResult ChooseProgramShownAs(DWORD processId, const MainWindow& window,
+                                                const std::wstring& path, const std::string& shown) {
+    return ChooseIn(processId, window, "", path, shown);
 }
 
 ::testing::AssertionResult ChooseProgramInItsFolder(DWORD processId, const MainWindow& window,
                                                     const std::string& path) {
     const std::size_t slash = path.find_last_of('\\');
-    return ChooseIn(processId, window, path.substr(0, slash), path.substr(slash + 1), path);
+    return ChooseIn(processId, window, path.substr(0, slash), WideFromAnsi(path.substr(slash + 1)), path);
 }
 
 ::testing::AssertionResult PressKeyInKeyBox(const MainWindow& window, WORD key,

@@ -19,6 +19,10 @@ namespace e2e {
 // the button, as a modal dialog leaves its owner.
 ::testing::AssertionResult ChooseProgram(DWORD processId, const MainWindow& window,
                                          const std::string& path);
+// The same with a path in UTF-16, whatever the code page can hold, done when the path box
+// shows `shown`.
+::testing::AssertionResult ChooseProgramShownAs(DWORD processId, const MainWindow& window,
+                                                const std::wstring& path, const std::string& shown);
 // The same, going into the file's folder first and then typing only its name.
 ::testing::AssertionResult ChooseProgramInItsFolder(DWORD processId, const MainWindow& window,
                                                     const std::string& path);

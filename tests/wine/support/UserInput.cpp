@@ -186,9 +186,11 @@ void HoldKey(WORD key) { Send({KeyInput(key, false)}); }
 
 void ReleaseKey(WORD key) { Send({KeyInput(key, true)}); }
 
-void TypeText(const std::string& text) {
+void TypeText(const std::string& text) { TypeText(WideFromAnsi(text)); }
+
+void TypeText(const std::wstring& text) {
     std::vector<INPUT> inputs;
-    for (wchar_t unit : WideFromAnsi(text)) {
+    for (wchar_t unit : text) {
         inputs.push_back(UnicodeInput(unit, false));
         inputs.push_back(UnicodeInput(unit, true));
     }

@@ -32,6 +32,7 @@ void HoldKey(WORD key);
 void ReleaseKey(WORD key);
 // Types ANSI text (code page 936) as Unicode key strokes.
 void TypeText(const std::string& text);
+void TypeText(const std::wstring& text);
 
 enum class MouseButton { Left, Right };
 // Moves the pointer to the screen point and presses and releases the button there. Every

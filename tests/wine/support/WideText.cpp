@@ -26,6 +26,13 @@ std::string BytesFromWide(UINT codePage, const std::wstring& text) {
 
 std::string AnsiFromWide(const std::wstring& text) { return BytesFromWide(CP_ACP, text); }
 
+bool AnsiCannotHold(const std::wstring& text) {
+    BOOL lost = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), static_cast<int>(text.size()),
+                        nullptr, 0, nullptr, &lost);
+    return lost != FALSE;
+}
+
 std::string LiteralFormOf(const std::wstring& text) { return BytesFromWide(936, text); }
 
 std::wstring NameBeyondAscii() {

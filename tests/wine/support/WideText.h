@@ -6,6 +6,8 @@
 
 std::wstring WideFromAnsi(const std::string& text);
 std::string AnsiFromWide(const std::wstring& text);
+// True when the ANSI code page has no character for some of the text.
+bool AnsiCannotHold(const std::wstring& text);
 
 // UTF-16 as code page 936 bytes, the form of the tests' own literals (and of the
 // program's texts), whatever the system's code page: what a window shows compares with
