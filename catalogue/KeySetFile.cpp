@@ -82,7 +82,8 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
 
 void KnownKeySet::Saw(FileStore::FileRead read, const std::string& bytes) {
     m_found = read;
-    m_known = read == FileStore::FileRead::Read || read == FileStore::FileRead::Missing;
+    m_known = read == FileStore::FileRead::Read || read == FileStore::FileRead::Missing ||
+              read == FileStore::FileRead::LeadsNowhere;
     m_bytes = read == FileStore::FileRead::Read ? std::optional<std::string>(bytes) : std::nullopt;
 }
 
@@ -153,9 +154,10 @@ KeySetSaved SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage,
         ProfileDocument file = base ? ProfileDocument::Parse(*base, codePage) : ProfileDocument(codePage);
         WriteKeySetEntries(file, list);
         const std::string content = file.Serialize();
-        const ExpectedContent expected = read == FileRead::Read      ? ExpectedContent::Bytes(bytes)
-                                         : read == FileRead::Missing ? ExpectedContent::NoFile()
-                                                                     : ExpectedContent::Anything();
+        const bool noFile = read == FileRead::Missing || read == FileRead::LeadsNowhere;
+        const ExpectedContent expected = read == FileRead::Read ? ExpectedContent::Bytes(bytes)
+                                         : noFile               ? ExpectedContent::NoFile()
+                                                                : ExpectedContent::Anything();
         const Replaced replaced =
             TryWhileBusy(pause, Replaced::Busy, [&] { return files.PutFileContent(path, content, expected); });
         if (replaced == Replaced::Changed) continue;   // from what the other program left

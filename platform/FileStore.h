@@ -37,7 +37,9 @@ public:
 
     // Busy: another program has the file open for writing; it is being written, and will be
     // whole once that program lets go. TooLarge: more than maxBytes; nothing is read.
-    enum class FileRead { Read, Missing, Failed, Busy, TooLarge };
+    // LeadsNowhere: a symbolic link whose target is missing (a synced folder not there yet);
+    // there is no file, as with Missing.
+    enum class FileRead { Read, Missing, Failed, Busy, TooLarge, LeadsNowhere };
     static constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
     virtual FileRead ReadFileContent(const std::u16string& path, std::string& content,
                                      std::size_t maxBytes = kAnySize) = 0;
@@ -55,7 +57,8 @@ public:
     // beside is taken away by the next replace. The file stays what it is: through a
     // symbolic link the link's target is replaced and the link stays; the hidden and system
     // attributes and the access list are kept, as ReplaceFileW keeps them. A hard link
-    // becomes a file of its own.
+    // becomes a file of its own. Through a link whose target is missing the target is made,
+    // in the folder the link names; where it cannot be, nothing changes.
     virtual Replaced PutFileContent(const std::u16string& path, const std::string& content,
                                     const ExpectedContent& expected) = 0;
     // The same with the whole content of the file `from`, never held in memory.

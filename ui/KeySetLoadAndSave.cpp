@@ -1,5 +1,6 @@
 // The key set file: loaded once at start-up with the report of the bindings that got no
-// hotkey (or of a file too large to be a key set), saved by "保存" and after each deletion.
+// hotkey (or of a file too large to be a key set, or of a link to no file), saved by "保存"
+// and after each deletion.
 #include <utility>
 
 #include "catalogue/FailureTexts.h"
@@ -33,6 +34,9 @@ void CHotKeyDlg::LoadKeySet() {
     // Left as it is: the next save keeps it in KeySet.ini.bak first.
     if (m_keySetOnDisk.found() == FileStore::FileRead::TooLarge)
         m_unregisteredReport = ShownText::Fixed("KeySet.ini太大，不是热键设置文件，未读取。");
+    // The window runs as with no file; the next save makes the target through the link.
+    if (m_keySetOnDisk.found() == FileStore::FileRead::LeadsNowhere)
+        m_unregisteredReport = ShownText::Fixed("KeySet.ini是一个链接，它指向的文件不存在。");
 }
 
 void CHotKeyDlg::OnReportUnregistered() {

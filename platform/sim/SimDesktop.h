@@ -66,6 +66,8 @@ public:
     // The short (8.3) form of a path, where the volume keeps short names; a path without
     // one is its own short form, as on a volume that keeps none.
     std::map<std::u16string, std::u16string> shortNames;
+    // Symbolic links: path -> the full path of the file they lead to, which may be missing.
+    std::map<std::u16string, std::u16string> links;
     bool diskFull = false;                   // every replace fails
     // The next replace is cut short: its process is killed halfway through the write.
     bool killInNextSave = false;

@@ -250,11 +250,12 @@ std::u16string SimPlatform::ResolvePath(const std::u16string& path) const {
 FileStore::FileRead SimPlatform::ReadFileContent(const std::u16string& path, std::string& content,
                                                  std::size_t maxBytes) {
     content.clear();
-    const std::u16string full = ResolvePath(path);
+    const auto link = desktop.links.find(ResolvePath(path));
+    const std::u16string full = link != desktop.links.end() ? link->second : ResolvePath(path);
     if (desktop.unreadableFiles.count(full)) return FileRead::Failed;
     if (desktop.IsHeld(full, true)) return FileRead::Busy;
     const auto it = desktop.files.find(full);
-    if (it == desktop.files.end()) return FileRead::Missing;
+    if (it == desktop.files.end()) return link != desktop.links.end() ? FileRead::LeadsNowhere : FileRead::Missing;
     if (it->second.size() > maxBytes) return FileRead::TooLarge;
     content = it->second;
     return FileRead::Read;
@@ -262,7 +263,9 @@ FileStore::FileRead SimPlatform::ReadFileContent(const std::u16string& path, std
 
 FileStore::Replaced SimPlatform::PutFileContent(const std::u16string& path, const std::string& content,
                                                 const ExpectedContent& expected) {
-    const std::u16string full = ResolvePath(path);
+    // Through a link, its target is replaced, and made where it is missing.
+    const auto link = desktop.links.find(ResolvePath(path));
+    const std::u16string full = link != desktop.links.end() ? link->second : ResolvePath(path);
     const std::u16string directory = full.substr(0, full.find_last_of(u'\\'));
     if (desktop.readOnlyFiles.count(full) || desktop.readOnlyDirectories.count(directory))
         return Replaced::Failed;

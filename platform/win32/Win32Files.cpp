@@ -70,6 +70,34 @@ std::optional<std::u16string> FinalPathOf(const std::u16string& path) {
     return final;
 }
 
+// A symbolic link whose target is missing. Windows shows the link itself: its attributes
+// name a reparse point while no file opens. Wine 8 hides such a link from every look-up;
+// only a creation that the name refuses as existing tells it, and the probe goes with its
+// handle where the name was free.
+bool LeadsNowhere(const std::u16string& path) {
+    const DWORD attributes = GetFileAttributesW(WideChars(path));
+    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    const HANDLE probe = CreateFileW(WideChars(path), DELETE, 0, nullptr, CREATE_NEW,
+                                     FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return false;
+    }
+    return GetLastError() == ERROR_FILE_EXISTS;
+}
+
+// Through a link whose target is missing, the target, made empty where the link names it:
+// the rename of a replace then puts the new file there and the link stays. Nothing when
+// the target cannot be made (its folder is missing too).
+std::optional<std::u16string> MakeTargetOf(const std::u16string& link) {
+    const HANDLE made = CreateFileW(WideChars(link), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (made == INVALID_HANDLE_VALUE) return std::nullopt;
+    CloseHandle(made);
+    return FinalPathOf(link);
+}
+
 // The file for the next content, at the first free name beside the target, with the
 // target's attributes. Saves cut short left theirs under these names: each goes first, so
 // that none outlives this save; one that cannot go (read-only, or a folder of that name)
@@ -110,7 +138,8 @@ FileStore::FileRead Win32Files::ReadFileContent(const std::u16string& path, std:
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileRead::Missing;
+        if (error == ERROR_FILE_NOT_FOUND) return LeadsNowhere(path) ? FileRead::LeadsNowhere : FileRead::Missing;
+        if (error == ERROR_PATH_NOT_FOUND) return FileRead::Missing;
         return error == ERROR_SHARING_VIOLATION ? FileRead::Busy : FileRead::Failed;
     }
     LARGE_INTEGER size{};
@@ -143,19 +172,32 @@ FileStore::FileRead Win32Files::ReadFileContent(const std::u16string& path, std:
 
 FileStore::Replaced Win32Files::Put(const std::u16string& path, const ExpectedContent& expected,
                                     const std::function<Replaced(HANDLE)>& fill) {
-    const std::u16string target = FinalPathOf(path).value_or(path);
+    std::optional<std::u16string> final = FinalPathOf(path);
+    // The target made through a link that led nowhere goes again if the replace does not
+    // go through, so that the link is left as it was.
+    std::optional<std::u16string> made;
+    if (!final && LeadsNowhere(path)) {
+        made = MakeTargetOf(path);
+        if (!made) return Replaced::Failed;
+        final = made;
+    }
+    const std::u16string target = final.value_or(path);
+    const auto giveUp = [&](Replaced outcome) {
+        if (made) DeleteFileW(WideChars(*made));
+        return outcome;
+    };
     // Windows refuses to move a file onto a read-only one, Wine does not: ask first, so
     // both keep such a file.
     const DWORD attributes = GetFileAttributesW(WideChars(target));
     const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
     if (replacing && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
-        return Replaced::Failed;
+        return giveUp(Replaced::Failed);
 
     std::u16string temporary;
     const HANDLE file = CreateReplacement(
         target, replacing ? (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_NORMAL,
         temporary);
-    if (file == INVALID_HANDLE_VALUE) return Replaced::Failed;
+    if (file == INVALID_HANDLE_VALUE) return giveUp(Replaced::Failed);
     Replaced outcome = fill(file);
     if (outcome == Replaced::Done && !FlushFileBuffers(file)) outcome = Replaced::Failed;
     if (outcome == Replaced::Done && replacing) TakeSecurityOf(target, file);
@@ -165,8 +207,12 @@ FileStore::Replaced Win32Files::Put(const std::u16string& path, const ExpectedCo
     if (outcome == Replaced::Done && expected.checked()) {
         std::string now;
         switch (ReadFileContent(target, now, expected.MostBytes())) {
-        case FileRead::Read: outcome = expected.Matches(true, now) ? outcome : Replaced::Changed; break;
-        case FileRead::Missing: outcome = expected.Matches(false, now) ? outcome : Replaced::Changed; break;
+        case FileRead::Read:
+            // The empty target made above stands for no file.
+            outcome = expected.Matches(!(made && now.empty()), now) ? outcome : Replaced::Changed;
+            break;
+        case FileRead::Missing:
+        case FileRead::LeadsNowhere: outcome = expected.Matches(false, now) ? outcome : Replaced::Changed; break;
         case FileRead::TooLarge: outcome = Replaced::Changed; break;
         case FileRead::Busy: outcome = Replaced::Busy; break;
         case FileRead::Failed: outcome = Replaced::Failed; break;
@@ -186,7 +232,7 @@ FileStore::Replaced Win32Files::Put(const std::u16string& path, const ExpectedCo
                       : Replaced::Failed;
     }
     DeleteFileW(WideChars(temporary));
-    return outcome;
+    return giveUp(outcome);
 }
 
 FileStore::Replaced Win32Files::PutFileContent(const std::u16string& path, const std::string& content,
