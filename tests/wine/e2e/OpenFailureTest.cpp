@@ -103,10 +103,11 @@ TEST_F(OpenFailureTest, AThousandPressesLeaveOneBoxPerBindingAndTheProgramRunnin
         }
         ASSERT_TRUE(taken) << "press " << press << " brought no box to the front; the program "
                            << (keyrunner.process.IsRunning() ? "runs" : "has ended");
+        ASSERT_LE(MessageBoxesOf(id).size(), 2u) << "the boxes stack, at press " << press;
     }
     ASSERT_TRUE(keyrunner.process.IsRunning());
     std::vector<MessageBoxWindow> boxes = MessageBoxesOf(id);
-    ASSERT_EQ(boxes.size(), 2u) << "the boxes stack";
+    ASSERT_EQ(boxes.size(), 2u);
     // F6's box came while F5's was open, so it goes first; both answer.
     if (boxes[0].text.find(lost) == std::string::npos) std::swap(boxes[0], boxes[1]);
     for (const MessageBoxWindow& box : boxes) {
