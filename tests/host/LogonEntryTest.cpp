@@ -165,6 +165,15 @@ protected:
         return value != key->second.end() && value->second.type == kOff.type &&
                value->second.data == kOff.data;
     }
+    // The registry of a machine where everything is switched off, the program 32-bit on
+    // 64-bit Windows or not, its Run value refused for every user or not.
+    void FreshRegistry(bool wow64, bool machineRunRefused) {
+        desktop.machineRegistry = {};
+        desktop.userRegistry = {};
+        desktop.wow64 = wow64;
+        desktop.machineRegistry.denyValueSet = machineRunRefused;
+        SwitchEverythingOff();
+    }
     // Every switch as SwitchEverythingOff left it, but Keyrunner's in `turnedOn`.
     void ExpectSwitchesAsLeft(std::optional<Place> turnedOn) {
         for (const Place& place : AllPlaces()) {
@@ -207,11 +216,7 @@ TEST_F(StartupSwitches, TheSwitchOfTheRunValueWrittenIsTurnedOnAndNoOther) {
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        desktop.machineRegistry = {};
-        desktop.userRegistry = {};
-        desktop.wow64 = c.wow64;
-        desktop.machineRegistry.denyValueSet = c.machineRefused;
-        SwitchEverythingOff();
+        FreshRegistry(c.wow64, c.machineRefused);
         EXPECT_EQ(ClickAutoRun(), kAdded);
         EXPECT_TRUE(Value(c.machineRefused ? RegistryRoot::CurrentUser : RegistryRoot::LocalMachine));
         ExpectSwitchesAsLeft(c.turnedOn);
@@ -251,13 +256,9 @@ TEST_F(StartupSwitches, ASwitchThatCannotBeTurnedOnIsARefusal) {
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.wow64 ? "64" : "32") + (c.machineRefused ? " user" : " machine"));
-        desktop.machineRegistry = {};
-        desktop.userRegistry = {};
-        desktop.wow64 = c.wow64;
-        desktop.machineRegistry.denyValueSet = c.machineRefused;
+        FreshRegistry(c.wow64, c.machineRefused);
         desktop.Hive(c.machineRefused ? RegistryRoot::CurrentUser : RegistryRoot::LocalMachine)
             .denyValueDelete = true;
-        SwitchEverythingOff();
         EXPECT_EQ(ClickAutoRun(), kRefused);
         ExpectSwitchesAsLeft(std::nullopt);
     }
