@@ -49,6 +49,10 @@ public:
         Check(false, "a key set read whole is never copied");
         return Replaced::Failed;
     }
+    std::u16string ShortPathName(const std::u16string&) override {
+        Check(false, "the key set file asks for no short names");
+        return {};
+    }
 
 private:
     std::string m_content;
