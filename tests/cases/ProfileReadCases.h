@@ -5,7 +5,8 @@
 // they are sounder than Windows: a file with a UTF-8 or UTF-16 byte-order mark is text, and
 // values of any length come back whole. The host tests hold our reader to this table; the
 // Wine tests hold our reader and the real functions to it, except where Wine differs from
-// Windows. Sources are UTF-8 and plain literals become code page 936 bytes; u8 and u
+// Windows; the host tests hold the key set file's load to the hand-edited key sets among
+// them. Sources are UTF-8 and plain literals become code page 936 bytes; u8 and u
 // literals give the bytes of Unicode files.
 
 #include <optional>
@@ -53,6 +54,60 @@ inline std::string Utf16(std::u16string_view text, bool bigEndian) {
     return bytes;
 }
 
+// A key set file as a user may write it by hand, and the entries that the reads of a load
+// give through the profile functions: the count, each position's key name from [VK]
+// VK_<position>, then that name's identifier, path and list line, each under the spelling
+// the program asks for. positionKeys: the key list of [VK], spelt as the file spells it.
+struct KeySetEntry {
+    std::string keyName;
+    int id;
+    std::string path;   // no text of an entry starts with a digit: each reads as the number 0
+    std::string line;
+};
+
+struct HandEditedKeySet {
+    const char* name;
+    std::string file;
+    std::vector<std::string> positionKeys;
+    std::vector<KeySetEntry> entries;
+};
+
+inline std::vector<HandEditedKeySet> HandEditedKeySets() {
+    return {
+        {"a key set file written by hand in lower case: [vk] and vk_0",
+         "[count]\r\nkeysetcount=2\r\n[vk]\r\nvk_0=F5\r\nvk_1=F7\r\n[hotkey]\r\nf5=1000\r\nf7=1001\r\n"
+         "[keyname]\r\nf5=C:\\Tools\\a.exe\r\nf7=C:\\Links\\记事本.lnk\r\n"
+         "[keydesc]\r\nf5=文件：a.exe   热键：F5\r\nf7=文件：记事本.lnk   热键：F7\r\n",
+         {"vk_0", "vk_1"},
+         {{"F5", 1000, "C:\\Tools\\a.exe", "文件：a.exe   热键：F5"},
+          {"F7", 1001, "C:\\Links\\记事本.lnk", "文件：记事本.lnk   热键：F7"}}},
+        {"a key set file written by hand in upper and mixed case: [Vk] with VK_0, Vk_1 and vK_2",
+         "[COUNT]\r\nKEYSETCOUNT=3\r\n[Vk]\r\nVK_0=F2\r\nVk_1=F9\r\nvK_2=F12\r\n"
+         "[HOTKEY]\r\nF2=1000\r\nf9=1001\r\nF12=-3\r\n"
+         "[KeyNAME]\r\nF2=D:\\b.exe\r\nf9=D:\\c.exe\r\nf12=D:\\d.exe\r\n"
+         "[keyDesc]\r\nF2=文件：b.exe   热键：F2\r\nF9=文件：c.exe   热键：F9\r\nF12=文件：d.exe   热键：F12\r\n",
+         {"VK_0", "Vk_1", "vK_2"},
+         {{"F2", 1000, "D:\\b.exe", "文件：b.exe   热键：F2"},
+          {"F9", 1001, "D:\\c.exe", "文件：c.exe   热键：F9"},
+          {"F12", -3, "D:\\d.exe", "文件：d.exe   热键：F12"}}},
+    };
+}
+
+// The reads of a load, as queries of the table.
+inline ReadCase ReadCaseOf(const HandEditedKeySet& keySet) {
+    const int count = static_cast<int>(keySet.entries.size());
+    ReadCase readCase{keySet.name, keySet.file, {{"Count", "KeySetCount", std::to_string(count), count}},
+                      {{"VK", keySet.positionKeys}}};
+    for (std::size_t position = 0; position < keySet.entries.size(); ++position) {
+        const KeySetEntry& entry = keySet.entries[position];
+        readCase.queries.push_back({"VK", "VK_" + std::to_string(position), entry.keyName, 0});
+        readCase.queries.push_back({"HotKey", entry.keyName, std::to_string(entry.id), entry.id});
+        readCase.queries.push_back({"KeyName", entry.keyName, entry.path, 0});
+        readCase.queries.push_back({"KeyDesc", entry.keyName, entry.line, 0});
+    }
+    return readCase;
+}
+
 inline std::vector<ReadCase> ReadCases() {
     const std::string longValue(5000, 'x');
     const std::string veryLongValue(300000, 'y');
@@ -65,7 +120,7 @@ inline std::vector<ReadCase> ReadCases() {
                                             {"节", "kor", "??", 0},
                                             {"节", "mix", "A?B", 0},
                                             {"s", "a", "1", 1}};
-    return {
+    std::vector<ReadCase> cases{
         {"names match without regard to ASCII case, blanks around them trimmed",
          "[Count]\r\nKeySetCount=3\r\n",
          {{"Count", "KeySetCount", "3", 3},
@@ -250,6 +305,8 @@ inline std::vector<ReadCase> ReadCases() {
         {"a file that is only a byte-order mark", Utf8(u8"\uFEFF"), {{"S", "a", kMissing, kIntDefault}}},
         {"an empty file", "", {{"S", "a", kMissing, kIntDefault}, {"", "", kMissing, kIntDefault}}},
     };
+    for (const HandEditedKeySet& keySet : HandEditedKeySets()) cases.push_back(ReadCaseOf(keySet));
+    return cases;
 }
 
 }  // namespace profile_cases

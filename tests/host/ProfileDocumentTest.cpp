@@ -418,6 +418,18 @@ TEST_F(Profile, KeySetSaveOfAUnicodeFileKeepsAPathTheCodePageCannotHold) {
     }
 }
 
+// A hand edit may spell the sections and the position keys in any case ("[vk]", "vk_0"):
+// the profile functions read such a file as one that a save wrote, and so does the load.
+TEST_F(Profile, KeySetWrittenByHandInAnyCaseLoadsAsTheProfileFunctionsReadIt) {
+    for (const profile_cases::HandEditedKeySet& keySet : profile_cases::HandEditedKeySets()) {
+        SCOPED_TRACE(keySet.name);
+        std::vector<HotKeyItem> expected;
+        for (const profile_cases::KeySetEntry& entry : keySet.entries)
+            expected.push_back({entry.id, entry.path, entry.keyName, entry.line});
+        ExpectSameEntries(ReadKeySetEntries(Parse(keySet.file)), expected);
+    }
+}
+
 TEST_F(Profile, KeySetHostileCountYieldsOnlyThePositionsTheFileHolds) {
     const ProfileDocument file = Parse(
         "[Count]\r\nKeySetCount=2147483647\r\n[VK]\r\nVK_0=F2\r\nVK_1=F3\r\n[HotKey]\r\nF3=1001\r\n");
