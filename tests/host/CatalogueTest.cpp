@@ -67,6 +67,10 @@ TEST(ListLine, ShowsTheLabelsAsTheProgramsAndTheNamesInTheSystemsCodePage) {
         {950, MakeListLine("\xB0\x4F\xA8\xC6\xA5\xBB.lnk", "F9"), u"文件：記事本.lnk   热键：F9"},
         // A file name may hold the key label; the key name follows the last one.
         {936, MakeListLine("a   热键：b.exe", "F5"), u"文件：a   热键：b.exe   热键：F5"},
+        // At 1252 a name can hold the label's bytes as other characters: the name is shown as
+        // the system reads it, the label only where it ends the name.
+        {1252, MakeListLine("a   \xC8\xC8\xBC\xFC\xA3\xBA" "b.exe", "F5"),
+         u"文件：a   \u00C8\u00C8\u00BC\u00FC\u00A3\u00BAb.exe   热键：F5"},
         // Written on a 936 system, read on a 1252 one: the name reads as the path is opened.
         {1252, MakeListLine("记事本.lnk", "F3"), u"文件：\u00BC\u00C7\u00CA\u00C2\u00B1\u00BE.lnk   热键：F3"},
         // Lines of another form (edited by hand) are the system's text.
@@ -220,22 +224,29 @@ TEST_F(CatalogueOnDesktop, LoadedBindingsRegisterOncePerKeyAndTheRestAreNamedWit
 
 TEST(FailureTexts, UnregisteredBindingsOneLineEachWithTheReason) {
     using R = RegistrationFailure;
-    std::vector<UnregisteredBinding> many;
-    for (int i = 0; i < 23; ++i) many.push_back({"X" + std::to_string(i), R::NoFunctionKey});
+    const auto bindings = [](int count) {
+        std::vector<UnregisteredBinding> many;
+        for (int i = 0; i < count; ++i) many.push_back({"X" + std::to_string(i), R::NoFunctionKey});
+        return many;
+    };
     std::string firstTwenty = "以下热键未能注册：";
     for (int i = 0; i < 20; ++i) firstTwenty += "\nCtrl+X" + std::to_string(i) + "（不是F2到F12的功能键）";
     const struct {
+        const char* name;
         std::vector<UnregisteredBinding> bindings;
         std::string text;
     } cases[] = {
-        {{{"F5", R::HeldElsewhere}}, "以下热键未能注册：\nCtrl+F5（已被其他程序占用）"},
-        {{{"F5", R::HeldElsewhere}, {"F13", R::NoFunctionKey}, {"F7", R::PathNotWhole}},
+        {"one", {{"F5", R::HeldElsewhere}}, "以下热键未能注册：\nCtrl+F5（已被其他程序占用）"},
+        {"each reason",
+         {{"F5", R::HeldElsewhere}, {"F13", R::NoFunctionKey}, {"F7", R::PathNotWhole}},
          "以下热键未能注册：\nCtrl+F5（已被其他程序占用）\nCtrl+F13（不是F2到F12的功能键）"
          "\nCtrl+F7（路径含有当前代码页无法表示的字符）"},
-        {{{"", R::NoFunctionKey}}, "以下热键未能注册：\nCtrl+（不是F2到F12的功能键）"},
-        {many, firstTwenty + "\n……另有3个"},
+        {"the empty key name", {{"", R::NoFunctionKey}}, "以下热键未能注册：\nCtrl+（不是F2到F12的功能键）"},
+        {"twenty: all named, and no line of more", bindings(20), firstTwenty},
+        {"twenty-one: twenty named, one more", bindings(21), firstTwenty + "\n……另有1个"},
+        {"twenty-three: twenty named, three more", bindings(23), firstTwenty + "\n……另有3个"},
     };
-    for (const auto& c : cases) EXPECT_EQ(UnregisteredBindingsText(c.bindings).Bytes(), c.text);
+    for (const auto& c : cases) EXPECT_EQ(UnregisteredBindingsText(c.bindings).Bytes(), c.text) << c.name;
 }
 
 TEST(FailureTexts, CannotOpenNamesTheFileAndTheSystemsReason) {
