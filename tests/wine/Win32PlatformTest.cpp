@@ -537,6 +537,27 @@ TEST_F(Win32PlatformTest, AKeyIsDownFromItsKeyDownToItsKeyUp) {
     }
 }
 
+// The answer is the key's state now, not whether it went down since the question before:
+// a key pressed and released between two questions is up at the second.
+TEST_F(Win32PlatformTest, AKeyPressedAndReleasedBetweenTwoQuestionsIsUp) {
+    RecordingWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_TRUE(BringToFront(window.hwnd)) << InputStateOf(window.hwnd);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        EXPECT_FALSE(platform.keyState.IsKeyDown(VK_F7)) << "down before the press";
+        HoldKey(VK_F7);
+        ReleaseKey(VK_F7);
+        // Its key-up taken by this thread: the release has reached the window system.
+        bool released = false;
+        PumpUntil([&] { return released; }, kPatienceMs, [&](const MSG& msg) {
+            released = released || (msg.message == WM_KEYUP && msg.wParam == VK_F7);
+        });
+        ASSERT_TRUE(released) << "no key-up of F7: " << InputStateOf(window.hwnd);
+        EXPECT_FALSE(platform.keyState.IsKeyDown(VK_F7))
+            << "pressed and released since the last question, and seen as down";
+    }
+}
+
 TEST_F(Win32PlatformTest, PostedMessagesAndTimersReachTheWindow) {
     RecordingWindow window;
     platform.windows.PostWindowMessage(window.handle(), WM_APP + 7, 3, 4);
