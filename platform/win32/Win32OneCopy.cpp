@@ -53,6 +53,9 @@ bool Win32OneCopy::ClaimOneCopyPerSession() {
 void Win32OneCopy::RestoreToFront(WindowHandle window) {
     const HWND hwnd = Hwnd(window);
     ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+    // Windows raises the window it activates; Wine activates a shown window where it lies,
+    // under the window that covered it. Raised here, so that it is in front on both.
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetForegroundWindow(hwnd);
 }
 

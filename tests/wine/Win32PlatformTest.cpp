@@ -431,14 +431,21 @@ TEST_F(Win32PlatformTest, ASecondStartsRequestReachesAHiddenWindowThatComesToThe
                                         [&](const RecordedMessage& m) { return m.message == message; });
     EXPECT_EQ(received, 1);
 
-    for (const int shown : {SW_HIDE, SW_MINIMIZE}) {
+    // Shown too, under the other window, which lies over it.
+    const POINT middle{100, 50};
+    for (const int shown : {SW_HIDE, SW_MINIMIZE, SW_SHOWNA}) {
         SCOPED_TRACE(shown);
         ShowWindow(hidden.hwnd, shown);
+        SetWindowPos(other.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(other.hwnd);
+        if (shown == SW_SHOWNA) {
+            ASSERT_EQ(WindowFromPoint(middle), other.hwnd) << "not covered";
+        }
         platform.oneCopy.RestoreToFront(hidden.handle());
         EXPECT_TRUE(IsWindowVisible(hidden.hwnd));
         EXPECT_FALSE(IsIconic(hidden.hwnd));
         EXPECT_EQ(GetForegroundWindow(), hidden.hwnd);
+        EXPECT_EQ(WindowFromPoint(middle), hidden.hwnd) << "not in front of the window that covered it";
     }
 }
 

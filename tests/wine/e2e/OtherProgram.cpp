@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WindowQuery.h"
 
 namespace e2e {
 
@@ -42,6 +43,19 @@ OtherProgram::~OtherProgram() { DestroyWindow(m_window); }
     DrainMessages();
     if (front) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "not in front: " << InputStateOf(m_window);
+}
+
+::testing::AssertionResult OtherProgram::Cover(HWND covered) {
+    RECT area{};
+    if (!GetWindowRect(covered, &area)) return ::testing::AssertionFailure() << "no window to cover";
+    SetWindowPos(m_window, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 SWP_NOACTIVATE);
+    const ::testing::AssertionResult front = Activate();
+    if (!front) return front;
+    const POINT middle = CentreOf(covered);
+    if (WaitUntil([&] { return GetAncestor(WindowFromPoint(middle), GA_ROOT) == m_window; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not over the window at its middle: " << InputStateOf(m_window);
 }
 
 void OtherProgram::DrainMessages() {

@@ -1,7 +1,8 @@
 #pragma once
 // A window of the test itself that plays "some other program the user is working in":
 // hotkeys are pressed anywhere on the desktop, so the tests press them while this window,
-// not Keyrunner's, is in the foreground. And a hotkey that other program holds.
+// not Keyrunner's, is in the foreground, or while it covers Keyrunner's. And a hotkey that
+// other program holds.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@ public:
     // Brings the window to the front; fails with the input state when the window system
     // would not.
     ::testing::AssertionResult Activate();
+    // Lays the window over `covered`, a shown window, and brings it to the front; fails
+    // unless it is in front of `covered` at the middle of `covered`.
+    ::testing::AssertionResult Cover(HWND covered);
 
 private:
     // Handles what the window's queue holds (the key presses it received).

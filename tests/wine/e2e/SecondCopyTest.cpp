@@ -1,7 +1,7 @@
 // A second start while Keyrunner runs, by the user or by the logon entry: the running
-// copy's window comes forward, hidden or minimised as it was, and the second process ends
-// with status 0 having done nothing of its own. The first copy keeps its keys and its key
-// set: a deletion made there stays deleted.
+// copy's window comes to the front, whether hidden, minimised or shown under another
+// program's window, and the second process ends with status 0 having done nothing of its
+// own. The first copy keeps its keys and its key set: a deletion made there stays deleted.
 #include "KeyrunnerFixture.h"
 #include "KeySetFiles.h"
 #include "MessageBoxes.h"
@@ -12,6 +12,7 @@
 #include "tests/wine/support/Polling.h"
 #include "tests/wine/support/TemporaryFolder.h"
 #include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WindowQuery.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -50,25 +51,30 @@ TEST_F(SecondCopyTest, ShowsTheRunningCopyAndEndsWithStatusZero) {
     TemporaryFolder elsewhere;
     const std::string otherKeySet = OneBindingKeySet("F7", marker, "marker.exe");
     ASSERT_TRUE(WriteFileBytes(elsewhere.File("KeySet.ini"), otherKeySet));
+    enum class Left { ShownButCovered, Hidden, Minimised };
     const struct {
         const char* name;
-        bool minimise;           // else hidden to the tray
+        Left left;
         std::string arguments;   // as the logon entry starts it
     } starts[] = {
-        {"hidden, started again", false, ""},
-        {"minimised, started by the logon entry", true, "\"" + elsewhere.path() + "\""},
+        {"shown under another program's window, started again", Left::ShownButCovered, ""},
+        {"hidden, started again", Left::Hidden, ""},
+        {"minimised, started by the logon entry", Left::Minimised, "\"" + elsewhere.path() + "\""},
     };
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
-        if (start.minimise) {
+        if (start.left == Left::Minimised) {
             first.window.SystemCommand(SC_MINIMIZE);
             ASSERT_TRUE(WaitUntil([&] { return IsIconic(window) != FALSE; }));
-        } else {
+        } else if (start.left == Left::Hidden) {
             first.window.PressButton(IDC_BTN_HIDE);
             ASSERT_TRUE(WaitUntil([&] { return !first.window.IsShown(); })) << "隐藏 did not hide";
         }
         OtherProgram other;
-        ASSERT_TRUE(other.Activate());
+        if (start.left == Left::ShownButCovered)
+            ASSERT_TRUE(other.Cover(window));
+        else
+            ASSERT_TRUE(other.Activate());
 
         AppProcess second(KeyrunnerExe(), elsewhere.path(), start.arguments);
         ASSERT_TRUE(second.WaitForExit()) << "the second copy kept running";
@@ -76,6 +82,9 @@ TEST_F(SecondCopyTest, ShowsTheRunningCopyAndEndsWithStatusZero) {
         EXPECT_TRUE(WaitUntil([&] {
             return first.window.IsShown() && !IsIconic(window) && GetForegroundWindow() == window;
         })) << "the running copy's window did not come to the front";
+        const POINT middle = CentreOf(window);
+        EXPECT_TRUE(WaitUntil([&] { return GetAncestor(WindowFromPoint(middle), GA_ROOT) == window; }))
+            << "the running copy's window stayed behind the other program's";
         EXPECT_EQ(ShownTrayIconCount(), 1u);
         EXPECT_TRUE(first.process.IsRunning());
         EXPECT_EQ(first.window.ListLines(), std::vector<std::string>{"文件：marker.exe   热键：F5"});
