@@ -6,6 +6,7 @@
 
 #include "platform/AccessibleNames.h"
 #include "platform/AnsiCodePage.h"
+#include "platform/ContextMenus.h"
 #include "platform/Controls.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FileDialogs.h"
@@ -19,6 +20,7 @@
 #include "platform/Process.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
+#include "platform/RunningPrograms.h"
 #include "platform/Shell.h"
 #include "platform/TrayIcons.h"
 #include "platform/WindowSystem.h"
@@ -42,4 +44,6 @@ struct Platform {
     Resources& resources;
     DisplayMetrics& metrics;
     AccessibleNames& accessibleNames;
+    ContextMenus& contextMenus;
+    RunningPrograms& runningPrograms;
 };

@@ -13,6 +13,7 @@ constexpr unsigned kWmPaint = 0x000F;
 constexpr unsigned kWmClose = 0x0010;
 constexpr unsigned kWmQueryDragIcon = 0x0037;
 constexpr unsigned kWmIconEraseBkgnd = 0x0027;
+constexpr unsigned kWmContextMenu = 0x007B;
 constexpr unsigned kWmSetIcon = 0x0080;
 constexpr unsigned kWmKeyDown = 0x0100;
 constexpr unsigned kWmSysKeyDown = 0x0104;

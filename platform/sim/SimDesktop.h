@@ -12,6 +12,7 @@
 
 #include "platform/Handles.h"
 #include "platform/Registry.h"
+#include "platform/RunningPrograms.h"
 
 class SimPlatform;
 
@@ -111,6 +112,11 @@ public:
     std::vector<SimPlatform*> programs;
     SimPlatform* oneCopy = nullptr;
     WindowHandle foreground = 0;
+    // The top-level windows of the programs that run, the front one first; the file each
+    // process runs from; the file each shortcut names (a shortcut not here names none).
+    std::vector<TopLevelWindow> topLevelWindows;
+    std::map<unsigned long, std::string> processImages;
+    std::map<std::string, std::string> shortcutTargets;
     // Sends the message to every top-level window of every program, as HWND_BROADCAST.
     void Broadcast(unsigned message);
 

@@ -190,7 +190,7 @@ void SimPlatform::UnregisterGlobalHotKey(WindowHandle window, int id) {
 unsigned long SimPlatform::OpenWithShell(WindowHandle owner, const std::string& file) {
     const auto failure = shellFailures.find(file);
     const unsigned long error = failure == shellFailures.end() ? 0 : failure->second;
-    opened.push_back({owner, file, error});
+    opened.push_back({owner, file, error, std::exchange(m_foregroundAllowed, false)});
     return error;
 }
 
@@ -587,4 +587,78 @@ std::string SimPlatform::AnsiFromUtf16(std::u16string_view text) const {
 
 std::u16string SimPlatform::Utf16FromAnsi(std::string_view text) const {
     return m_codePage.Utf16FromAnsi(text);
+}
+
+WindowHandle SimPlatform::ControlWindow(WindowHandle dialog, int controlId) {
+    const auto [found, added] = m_controlWindows.try_emplace({dialog, controlId}, 0);
+    if (added) found->second = desktop.NewWindowHandle();
+    return found->second;
+}
+
+std::optional<int> SimPlatform::ControlIdOf(WindowHandle dialog, WindowHandle window) {
+    for (const auto& [control, handle] : m_controlWindows)
+        if (handle == window && control.first == dialog) return control.second;
+    return std::nullopt;
+}
+
+std::optional<int> SimPlatform::ListBoxLineAt(WindowHandle dialog, int controlId, ScreenPoint point) {
+    if (point.x < kListLeft || point.x >= kListRight || point.y < kListTop) return std::nullopt;
+    const int line = (point.y - kListTop) / kListLineHeight;
+    if (line >= static_cast<int>(Control(dialog, controlId).items.size())) return std::nullopt;
+    return line;
+}
+
+ScreenPoint SimPlatform::ListBoxLinePlace(WindowHandle, int, int line) {
+    return {kListLeft, kListTop + (line + 1) * kListLineHeight};
+}
+
+void SimPlatform::ListBoxSetCurSel(WindowHandle dialog, int controlId, int line) {
+    SimControl& list = Control(dialog, controlId);
+    list.selection = line >= 0 && line < static_cast<int>(list.items.size()) ? line : win::kLbErr;
+}
+
+unsigned SimPlatform::TrackContextMenu(WindowHandle owner, ScreenPoint point,
+                                       const std::vector<MenuChoice>& choices) {
+    SimMenu menu{owner, point, {}, {}, {}, {}};
+    for (const MenuChoice& choice : choices) {
+        menu.texts.push_back(choice.text.Bytes());
+        menu.shownTexts.push_back(Shown(choice.text));
+        menu.commands.push_back(choice.command);
+        menu.checked.push_back(choice.checked);
+    }
+    menus.push_back(menu);
+    if (menuAnswers.empty()) return 0;
+    const auto answer = std::move(menuAnswers.front());
+    menuAnswers.pop_front();
+    return answer(menus.back());
+}
+
+namespace {
+std::string AsciiUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+}  // namespace
+
+std::optional<std::string> SimPlatform::ShortcutTarget(const std::string& shortcut) {
+    const auto found = desktop.shortcutTargets.find(shortcut);
+    if (found == desktop.shortcutTargets.end()) return std::nullopt;
+    return found->second;
+}
+
+bool SimPlatform::RunsFrom(unsigned long processId, const std::string& program) {
+    const auto image = desktop.processImages.find(processId);
+    return image != desktop.processImages.end() && AsciiUpper(image->second) == AsciiUpper(program);
+}
+
+void SimPlatform::BringToFront(WindowHandle window) {
+    broughtToFront.push_back(window);
+    auto& windows = desktop.topLevelWindows;
+    const auto found = std::find_if(windows.begin(), windows.end(),
+                                    [window](const TopLevelWindow& w) { return w.window == window; });
+    if (found == windows.end()) return;
+    found->minimised = false;
+    std::rotate(windows.begin(), found, found + 1);
+    desktop.foreground = window;
 }

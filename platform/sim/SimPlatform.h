@@ -33,6 +33,18 @@ struct SimOpened {
     WindowHandle owner = 0;
     std::string file;
     unsigned long error = 0;   // what the shell answered: 0 when it opened the file
+    // Whether the program allowed any process to take the foreground since the file before.
+    bool foregroundAllowed = false;
+};
+
+// A context menu as it was shown: its place and its choices.
+struct SimMenu {
+    WindowHandle owner = 0;
+    ScreenPoint point;
+    std::vector<std::string> texts;
+    std::vector<std::u16string> shownTexts;
+    std::vector<unsigned> commands;
+    std::vector<bool> checked;
 };
 
 struct SimControl {
@@ -106,7 +118,9 @@ class SimPlatform : public AnsiCodePage,
                     public Painting,
                     public Resources,
                     public DisplayMetrics,
-                    public AccessibleNames {
+                    public AccessibleNames,
+                    public ContextMenus,
+                    public RunningPrograms {
 public:
     // The system's ANSI code page is 936 unless another is given (950, 1252, 65001).
     explicit SimPlatform(SimDesktop& desktop,
@@ -141,6 +155,12 @@ public:
         {win::kErrorPathNotFound, "系统找不到指定的路径。"},
         {win::kErrorNoAssociation, "没有应用程序与此操作的指定文件有关联。"},
     };
+    // Every context menu shown, and the answers for those to come: a choice's command, or
+    // 0 when the user leaves the menu (as a menu without an answer does).
+    std::vector<SimMenu> menus;
+    std::deque<std::function<unsigned(const SimMenu&)>> menuAnswers;
+    // The windows this program brought to the front of another program's.
+    std::vector<WindowHandle> broughtToFront;
     std::vector<SimMessageBox> messageBoxes;
     // Answers for the boxes to come, in order; a box without one answers IDOK to MB_OK and
     // fails the test for any question. An answer may act while its box is open.
@@ -306,6 +326,32 @@ public:
     int SystemMetricForDpi(int index, unsigned dpi) override;
     // AccessibleNames
     void SetAccessibleName(WindowHandle dialog, int controlId, const AccessibleText& text) override;
+    // ContextMenus. A list box's lines lie kListLineHeight high from kListTop down, between
+    // kListLeft and kListRight on the screen; a control's window is ControlWindow's.
+    std::optional<int> ControlIdOf(WindowHandle dialog, WindowHandle window) override;
+    std::optional<int> ListBoxLineAt(WindowHandle dialog, int controlId, ScreenPoint point) override;
+    ScreenPoint ListBoxLinePlace(WindowHandle dialog, int controlId, int line) override;
+    void ListBoxSetCurSel(WindowHandle dialog, int controlId, int line) override;
+    unsigned TrackContextMenu(WindowHandle owner, ScreenPoint point,
+                              const std::vector<MenuChoice>& choices) override;
+    // RunningPrograms. Paths compare as Windows compares them, here without regard to
+    // ASCII case.
+    std::optional<std::string> ShortcutTarget(const std::string& shortcut) override;
+    std::vector<TopLevelWindow> TopLevelWindows() override { return desktop.topLevelWindows; }
+    bool RunsFrom(unsigned long processId, const std::string& program) override;
+    void BringToFront(WindowHandle window) override;
+    void AllowAnyToSetForeground() override { m_foregroundAllowed = true; }
+
+    static constexpr int kListTop = 100;
+    static constexpr int kListLeft = 10;
+    static constexpr int kListRight = 300;
+    static constexpr int kListLineHeight = 16;
+    // The window of a dialog's control, as WM_CONTEXTMENU names it.
+    WindowHandle ControlWindow(WindowHandle dialog, int controlId);
+    // A point on a line of a list box, and one that lies outside every line.
+    static ScreenPoint PointOnLine(int line) {
+        return {kListLeft + 20, kListTop + line * kListLineHeight + kListLineHeight / 2};
+    }
 
     static constexpr unsigned kTaskbarCreated = 0xC0DE;
     static constexpr unsigned kShowRunningCopy = 0xC0DF;
@@ -321,6 +367,8 @@ public:
     }
 
 private:
+    std::map<std::pair<WindowHandle, int>, WindowHandle> m_controlWindows;
+    bool m_foregroundAllowed = false;
     std::intptr_t DefaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                    std::intptr_t lParam);
     // What the shell keeps of a record: the tip cut to 63 characters, no icon when the
@@ -337,6 +385,6 @@ private:
     IconvCodePage m_programCodePage;   // of the program's texts
     std::deque<QueuedMessage> m_queue;
     std::deque<std::function<void()>> m_tasks;
-    const Platform m_services{*this, *this, *this, *this, *this, *this, *this, *this, *this,
-                              *this, *this, *this, *this, *this, *this, *this, *this, *this};
+    const Platform m_services{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this,
+                              *this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
 };

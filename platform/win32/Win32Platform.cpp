@@ -21,7 +21,9 @@ Win32Services::Win32Services()
       m_painting(MakeWin32Painting()),
       m_resources(MakeWin32Resources(*m_texts)),
       m_metrics(MakeWin32DisplayMetrics()),
-      m_accessibleNames(MakeWin32AccessibleNames(*m_texts)) {}
+      m_accessibleNames(MakeWin32AccessibleNames(*m_texts)),
+      m_contextMenus(MakeWin32ContextMenus(*m_texts)),
+      m_runningPrograms(MakeWin32RunningPrograms(*m_codePage)) {}
 
 Win32Services::~Win32Services() = default;
 
@@ -29,4 +31,5 @@ Win32Platform::Win32Platform()
     : Platform{*m_codePage, *m_files,    *m_hotKeys,      *m_keyState,  *m_shell,
                *m_tray,     *m_oneCopy,  *m_process,      *m_registry,  *m_messageBoxes,
                *m_modalRuns, *m_controls, *m_windows,     *m_fileDialogs, *m_painting,
-               *m_resources, *m_metrics, *m_accessibleNames} {}
+               *m_resources, *m_metrics, *m_accessibleNames, *m_contextMenus,
+               *m_runningPrograms} {}

@@ -34,6 +34,8 @@ std::unique_ptr<Painting> MakeWin32Painting();
 std::unique_ptr<Resources> MakeWin32Resources(const TextCodePages& texts);
 std::unique_ptr<DisplayMetrics> MakeWin32DisplayMetrics();
 std::unique_ptr<AccessibleNames> MakeWin32AccessibleNames(const TextCodePages& texts);
+std::unique_ptr<ContextMenus> MakeWin32ContextMenus(const TextCodePages& texts);
+std::unique_ptr<RunningPrograms> MakeWin32RunningPrograms(const AnsiCodePage& codePage);
 
 // The real services, owned in the order they are made: the code page first, which the
 // process (for its title) reads, then the code pages of the shown texts.
@@ -60,6 +62,8 @@ struct Win32Services {
     std::unique_ptr<Resources> m_resources;
     std::unique_ptr<DisplayMetrics> m_metrics;
     std::unique_ptr<AccessibleNames> m_accessibleNames;
+    std::unique_ptr<ContextMenus> m_contextMenus;
+    std::unique_ptr<RunningPrograms> m_runningPrograms;
 };
 
 // Every real service, as start-up takes them. Made once per process; the one copy's claim

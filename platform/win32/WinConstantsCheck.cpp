@@ -7,6 +7,7 @@
 static_assert(win::kWmDestroy == WM_DESTROY);
 static_assert(win::kWmPaint == WM_PAINT);
 static_assert(win::kWmClose == WM_CLOSE);
+static_assert(win::kWmContextMenu == WM_CONTEXTMENU);
 static_assert(win::kWmQueryDragIcon == WM_QUERYDRAGICON);
 static_assert(win::kWmIconEraseBkgnd == WM_ICONERASEBKGND);
 static_assert(win::kWmSetIcon == WM_SETICON);

@@ -11,6 +11,8 @@
 #include "platform/win32/WindowsApi.h"
 #include "tests/wine/RecordingWindow.h"
 #include "tests/wine/Win32PlatformTestResources.h"
+#include "tests/wine/support/Polling.h"
+#include "tests/wine/support/UserInput.h"
 #include "tests/wine/support/WideText.h"
 #include "tests/wine/support/WindowQuery.h"
 
@@ -309,6 +311,58 @@ TEST_F(Win32DialogTest, ControlsOfTheRunningDialog) {
         SetFocus(elsewhere.hwnd);
         EXPECT_EQ(GetFocus(), elsewhere.hwnd);
         EXPECT_EQ(platform.controls.FocusControlId(w), std::nullopt);
+
+        d.EndDialog(1);
+        return true;
+    };
+    EXPECT_EQ(dialog.DoModal(), 1);
+}
+
+// The list's lines as its context menu finds them, and the menu returning the choice made
+// with the keyboard (or none when it is left).
+TEST_F(Win32DialogTest, ContextMenuOfAListLine) {
+    ProbeDialog dialog(app);
+    dialog.onInit = [](ProbeDialog& d) { d.Post(WM_APP); };
+    dialog.onMessage = [&](ProbeDialog& d, UINT message, std::intptr_t&) {
+        if (message != WM_APP) return false;
+        const WindowHandle w = d.GetSafeHwnd();
+        ContextMenus& menus = platform.contextMenus;
+        const HWND list = GetDlgItem(d.hwnd(), IDC_PROBE_LIST);
+        for (const char* line : {"甲", "乙"}) platform.controls.ListBoxAddString(w, IDC_PROBE_LIST, line);
+
+        EXPECT_EQ(menus.ControlIdOf(w, reinterpret_cast<WindowHandle>(list)), std::optional<int>(IDC_PROBE_LIST));
+        EXPECT_EQ(menus.ControlIdOf(w, w), std::nullopt) << "the dialog is none of its controls";
+        EXPECT_EQ(menus.ControlIdOf(w, 0), std::nullopt);
+
+        RECT second{};
+        SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+        POINT onSecond{second.left + 5, (second.top + second.bottom) / 2};
+        ClientToScreen(list, &onSecond);
+        EXPECT_EQ(menus.ListBoxLineAt(w, IDC_PROBE_LIST, {onSecond.x, onSecond.y}), std::optional<int>(1));
+        POINT below{second.left + 5, second.bottom + 5};
+        ClientToScreen(list, &below);
+        EXPECT_EQ(menus.ListBoxLineAt(w, IDC_PROBE_LIST, {below.x, below.y}), std::nullopt) << "below the last line";
+        RECT frame{};
+        GetWindowRect(list, &frame);
+        EXPECT_EQ(menus.ListBoxLineAt(w, IDC_PROBE_LIST, {frame.right + 5, onSecond.y}), std::nullopt) << "beside it";
+
+        POINT corner{second.left, second.bottom};
+        ClientToScreen(list, &corner);
+        const ScreenPoint place = menus.ListBoxLinePlace(w, IDC_PROBE_LIST, 1);
+        EXPECT_EQ(place.x, corner.x);
+        EXPECT_EQ(place.y, corner.y);
+        menus.ListBoxSetCurSel(w, IDC_PROBE_LIST, 1);
+        EXPECT_EQ(platform.controls.ListBoxCurSel(w, IDC_PROBE_LIST), 1);
+
+        const std::vector<MenuChoice> choices{{41, "每次都启动新的程序", true}, {42, "程序已运行时切换到它", false}};
+        EXPECT_TRUE(WaitUntilActive(d.hwnd()));
+        // The keys wait in the queue until the menu's own loop takes them.
+        PressKey(VK_DOWN);
+        PressKey(VK_DOWN);
+        PressKey(VK_RETURN);
+        EXPECT_EQ(menus.TrackContextMenu(w, place, choices), 42u);
+        PressKey(VK_ESCAPE);
+        EXPECT_EQ(menus.TrackContextMenu(w, place, choices), 0u) << "left without a choice";
 
         d.EndDialog(1);
         return true;
