@@ -15,3 +15,9 @@ bool HotKeyList::HasId(std::int32_t id) const {
     return std::any_of(m_items.begin(), m_items.end(),
                        [id](const HotKeyItem& item) { return item.nId == id; });
 }
+
+bool HotKeyList::SetIfRunningAt(std::size_t position, IfRunning choice) {
+    if (position >= m_items.size()) return false;
+    m_items[position].eIfRunning = choice;
+    return true;
+}

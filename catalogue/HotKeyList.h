@@ -19,6 +19,8 @@ public:
     std::size_t GetCount() const { return m_items.size(); }
     bool IsEmpty() const { return m_items.empty(); }
     bool HasId(std::int32_t id) const;
+    // Sets the choice of the entry at a position from 0 to count - 1; false otherwise.
+    bool SetIfRunningAt(std::size_t position, IfRunning choice);
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

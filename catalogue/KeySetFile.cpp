@@ -14,6 +14,8 @@ constexpr const char* kVk = "VK";
 constexpr const char* kHotKey = "HotKey";
 constexpr const char* kKeyName = "KeyName";
 constexpr const char* kKeyDesc = "KeyDesc";
+constexpr const char* kIfRunning = "IfRunning";
+constexpr const char* kSwitch = "Switch";
 
 // Rounds of a save that another program keeps changing the file under; then it fails.
 constexpr int kSaveRounds = 5;
@@ -36,6 +38,15 @@ long long PositionOfKey(std::string_view key) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
     if (error != std::errc() || end != digits.data() + digits.size()) return -1;
     return position;
+}
+
+IfRunning IfRunningOf(const std::optional<std::string>& value) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    const std::string_view expected = kSwitch;
+    const bool isSwitch = value && value->size() == expected.size() &&
+                          std::equal(value->begin(), value->end(), expected.begin(),
+                                     [&](char a, char b) { return lower(a) == lower(b); });
+    return isSwitch ? IfRunning::SwitchToIt : IfRunning::StartEachTime;
 }
 
 }  // namespace
@@ -75,6 +86,7 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
         item.strKeyName = name.empty() ? "" : file.GetString(kKeyName, name, wholePath).value_or("");
         if (!wholePath && inexactPaths) inexactPaths->push_back(entries.size());
         item.strKeyDesc = name.empty() ? "" : file.GetString(kKeyDesc, name).value_or("");
+        if (!name.empty()) item.eIfRunning = IfRunningOf(file.GetString(kIfRunning, name));
         entries.push_back(std::move(item));
     }
     return entries;
@@ -115,6 +127,8 @@ std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& cod
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
     file.SetString(kCount, kKeySetCount, std::to_string(list.GetCount()));
     long long position = 0;
+    // The key names that switch, in list order: the order in which a new file gets the lines.
+    std::vector<std::string> switching;
     for (const HotKeyItem& item : list) {
         file.SetString(kVk, PositionKey(position++), item.strHotKey);
         // A name that no key line can hold gets no keyed lines: no read would find them, and
@@ -123,7 +137,14 @@ void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list) {
         file.SetString(kHotKey, item.strHotKey, std::to_string(item.nId));
         file.SetString(kKeyName, item.strHotKey, item.strKeyName);
         file.SetString(kKeyDesc, item.strHotKey, item.strKeyDesc);
+        // Two entries of one key name (a hand-edited file) share its line: it switches when
+        // one of them does.
+        if (item.eIfRunning == IfRunning::SwitchToIt) switching.push_back(item.strHotKey);
     }
+    // Without a line a binding starts its program each time: a file whose bindings all do
+    // so gets no section at all, and one that had lines loses them.
+    file.KeepOnlyKeys(kIfRunning, switching);
+    for (const std::string& keyName : switching) file.SetString(kIfRunning, keyName, kSwitch);
 }
 
 KeySetSaved SaveKeySetFile(FileStore& files, const AnsiCodePage& codePage,

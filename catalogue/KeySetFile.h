@@ -5,6 +5,8 @@
 //   [HotKey]  <key name>=<identifier>
 //   [KeyName] <key name>=<path>
 //   [KeyDesc] <key name>=<list line>
+//   [IfRunning] <key name>=Switch, for a binding that switches to its running program; no
+//             line: it starts the program at each press
 
 #include <cstddef>
 #include <optional>
@@ -65,8 +67,10 @@ std::vector<HotKeyItem> ReadKeySetFile(FileStore& files, const AnsiCodePage& cod
                                        std::vector<std::size_t>* inexactPaths = nullptr,
                                        const PauseFor& pause = [](unsigned) {});
 
-// Writes the count and every entry's keys into the file content; other lines stay. An entry
-// whose key name no key line can hold (a hand-edited "[Count]") gets its VK line only.
+// Writes the count and every entry's keys into the file content; other lines stay, except
+// the lines of section IfRunning for key names that do not switch (a deleted binding's, one
+// set back to start each time). An entry whose key name no key line can hold (a
+// hand-edited "[Count]") gets its VK line only.
 void WriteKeySetEntries(ProfileDocument& file, const HotKeyList& list);
 enum class KeySetSaved {
     Saved,

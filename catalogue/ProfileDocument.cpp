@@ -1,5 +1,6 @@
 #include "catalogue/ProfileDocument.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -368,6 +369,38 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key,
     target.body.push_back(impl.NewLine(std::string(keyName) + "=" + text));
     if (!impl.ReadsAs(target.body.back(), ProfileLineParts::Kind::Key, keyName)) return impl.Reread();
     impl.keyIndex.emplace(std::move(indexKey), static_cast<std::uint32_t>(target.body.size() - 1));
+}
+
+void ProfileDocument::KeepOnlyKeys(std::string_view section, const std::vector<std::string>& keys) {
+    Impl& impl = *m_impl;
+    std::string storage;
+    const std::string folded = impl.SectionKey(impl.Name(section, storage));
+    if (impl.sectionIndex.count(folded) == 0) return;
+    // The folded names, as the indexes hold them (the value unused).
+    std::unordered_map<std::string, std::uint32_t> kept;
+    for (const std::string& key : keys) kept.emplace(impl.SectionKey(impl.Name(key, storage)), 0);
+    bool changed = false;
+    // Every section of the name, not only the first that a read finds: a later one becomes
+    // the first when an emptied one goes, and must hold no stale key either.
+    for (Section& target : impl.sections) {
+        if (!target.hasHeader ||
+            impl.SectionKey(SplitProfileLine(target.header.text, impl.lead).name) != folded)
+            continue;
+        const auto removed = std::remove_if(target.body.begin(), target.body.end(), [&](const Line& line) {
+            const ProfileLineParts parts = SplitProfileLine(line.text, impl.lead);
+            return parts.kind == ProfileLineParts::Kind::Key && kept.count(impl.SectionKey(parts.name)) == 0;
+        });
+        if (removed == target.body.end()) continue;
+        target.body.erase(removed, target.body.end());
+        if (target.body.empty() && target.tail.empty()) target.hasHeader = false;
+        changed = true;
+    }
+    if (!changed) return;
+    // A section without a header drops out: its lines, if any, are none.
+    impl.sections.erase(std::remove_if(impl.sections.begin() + 1, impl.sections.end(),
+                                       [](const Section& s) { return !s.hasHeader; }),
+                        impl.sections.end());
+    impl.Reread();
 }
 
 std::string ProfileDocument::Serialize() const {

@@ -3,7 +3,8 @@
 // Windows profile rules. Reading follows what GetPrivateProfileStringA and
 // GetPrivateProfileIntA do on Windows; writing changes only the line it writes, adds a
 // missing key right after the last key line of its section (before the comments and blank
-// lines after it) and a missing section at the end of the file, and removes nothing.
+// lines after it) and a missing section at the end of the file, and removes nothing but
+// what KeepOnlyKeys is asked to.
 // Comments (";" lines) are found by no read, key list or write. The empty section name is
 // a "[]" header; the lines above the first header belong to no section.
 
@@ -49,6 +50,10 @@ public:
     // A key line whose value already reads as `value` is left as it is, byte for byte: a
     // value with characters the code page cannot hold survives a save of what was read.
     void SetString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Removes the key lines of every section of that name whose key is none of `keys`, and
+    // a section that is left without any line: the section holds the given keys only.
+    void KeepOnlyKeys(std::string_view section, const std::vector<std::string>& keys);
 
     // The bytes of the file: lines it did not write as they were read, lines it added
     // ending in CR LF; a written last line that had no line end gets CR LF.

@@ -19,6 +19,7 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
     OnCommand<&CHotKeyDlg::OnAdd>(IDC_BTN_ADD),
     OnCommand<&CHotKeyDlg::OnSave>(IDC_BTN_SAVE),
     OnCommand<&CHotKeyDlg::OnListDblClk>(IDC_LIST_KEYS, win::kLbnDblClk),
+    OnMessage<&CHotKeyDlg::OnContextMenu>(win::kWmContextMenu),
     OnMessage<&CHotKeyDlg::OnHotKey>(win::kWmHotKey),
     OnMessage<&CHotKeyDlg::OnTimer>(win::kWmTimer),
     OnMessage<&CHotKeyDlg::OnReportUnregistered>(WM_REPORTUNREGISTERED),

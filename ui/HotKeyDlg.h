@@ -77,6 +77,9 @@ protected:
     void OnAdd();
     void OnListDblClk();
 
+    // The menu of a line: what its binding does while its program runs.
+    std::intptr_t OnContextMenu(std::uintptr_t wParam, std::intptr_t lParam);
+
     // The icon, hiding to it and showing from it.
     std::intptr_t OnTrayNotify(std::uintptr_t wParam, std::intptr_t lParam);
     void OnHide();

@@ -18,6 +18,10 @@
 // The command that adds the notification-area icon again; no control sends it.
 #define ID_ADD_TRAY_ICON 1000
 
+// The choices of a list line's context menu: what its binding does while its program runs.
+#define ID_IF_RUNNING_START_EACH_TIME 1100
+#define ID_IF_RUNNING_SWITCH 1101
+
 // Controls of the main dialog.
 #define IDC_BTN_HIDE 1002
 #define IDC_LIST_KEYS 1003

@@ -1,6 +1,7 @@
 #pragma once
 // Key set entries for the tests of the host and of Wine. An entry is written as the
-// aggregate HotKeyItem{identifier, path, key name, list line}.
+// aggregate HotKeyItem{identifier, path, key name, list line[, what a press does while its
+// program runs]}.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ inline HotKeyList ListOf(const std::vector<HotKeyItem>& entries) {
     return list;
 }
 
-// The same entries in the same order, alike in all four fields.
+// The same entries in the same order, alike in every field.
 inline void ExpectSameEntries(const std::vector<HotKeyItem>& actual, const std::vector<HotKeyItem>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -26,5 +27,6 @@ inline void ExpectSameEntries(const std::vector<HotKeyItem>& actual, const std::
         EXPECT_EQ(actual[i].strKeyName, expected[i].strKeyName);
         EXPECT_EQ(actual[i].strHotKey, expected[i].strHotKey);
         EXPECT_EQ(actual[i].strKeyDesc, expected[i].strKeyDesc);
+        EXPECT_EQ(actual[i].eIfRunning, expected[i].eIfRunning);
     }
 }

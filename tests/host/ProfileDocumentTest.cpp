@@ -456,4 +456,106 @@ TEST_F(Profile, KeySetSaveOfANameThatReadsAsAHeaderLoadsTheSameList) {
     }
 }
 
+// Only what KeepOnlyKeys is asked to remove goes: the keys of that section that are none of
+// the given ones (whatever their case), in every section of the name, and a section left
+// without a line; a section that keeps a comment stays.
+TEST_F(Profile, KeepOnlyKeysRemovesTheOtherKeysOfThatSectionOnly) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> keys;
+        std::string after;
+    } cases[] = {
+        {"no such section: nothing changes", "[A]\r\nF5=x\r\n", {}, "[A]\r\nF5=x\r\n"},
+        {"kept keys stay byte for byte, whatever their case",
+         "[S]\r\nf5 = Switch\r\nF6=Switch\r\n[T]\r\nF6=1\r\n", {"F5"},
+         "[S]\r\nf5 = Switch\r\n[T]\r\nF6=1\r\n"},
+        {"a section left without a line goes", "[A]\r\nx=1\r\n[S]\r\nF5=Switch\r\n[B]\r\ny=2", {},
+         "[A]\r\nx=1\r\n[B]\r\ny=2"},
+        {"the last line of the file", "[A]\r\nx=1\r\n[S]\r\nF5=Switch", {}, "[A]\r\nx=1\r\n"},
+        {"a comment keeps its section", "[S]\r\n; mine\r\nF5=Switch\r\n", {}, "[S]\r\n; mine\r\n"},
+        {"every section of the name, so no stale key comes up",
+         "[S]\r\nF5=Switch\r\n[A]\r\nx=1\r\n[s]\r\nF5=Switch\r\nF7=Switch\r\n", {"F7"},
+         "[A]\r\nx=1\r\n[s]\r\nF7=Switch\r\n"},
+        {"a key line without a value goes too", "[S]\r\nF5\r\nF6=Switch\r\n", {"F6"}, "[S]\r\nF6=Switch\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileDocument file = Parse(c.file);
+        file.KeepOnlyKeys("S", c.keys);
+        EXPECT_EQ(file.Serialize(), c.after);
+        // A write after the removal goes where a read finds it.
+        file.SetString("S", "F9", "Switch");
+        EXPECT_EQ(Parse(file.Serialize()).GetString("S", "F9"), "Switch");
+    }
+}
+
+// What a press does while the program runs: a line "key=Switch" in section IfRunning, no
+// line for starting it each time, so a file whose bindings all start their programs is the
+// file as ever.
+TEST_F(Profile, KeySetIfRunningIsALineForEachBindingThatSwitches) {
+    const HotKeyItem f2{1000, "D:\\Tools\\editor.exe", "F2", "文件：editor.exe   热键：F2"};
+    const HotKeyItem f7{1001, "C:\\Links\\记事本.lnk", "F7", "文件：记事本.lnk   热键：F7"};
+    HotKeyItem f2Switch = f2;
+    f2Switch.eIfRunning = IfRunning::SwitchToIt;
+    HotKeyItem f7Switch = f7;
+    f7Switch.eIfRunning = IfRunning::SwitchToIt;
+    const std::string swapped =
+        "[Count]\r\nKeySetCount=2\r\n[VK]\r\nVK_0=F7\r\nVK_1=F2\r\n[HotKey]\r\nF7=1001\r\nF2=1000\r\n"
+        "[KeyName]\r\nF7=C:\\Links\\记事本.lnk\r\nF2=D:\\Tools\\editor.exe\r\n"
+        "[KeyDesc]\r\nF7=文件：记事本.lnk   热键：F7\r\nF2=文件：editor.exe   热键：F2\r\n";
+    const std::string afterDeletion =
+        "[Count]\r\nKeySetCount=1\r\n[VK]\r\nVK_0=F7\r\nVK_1=F7\r\n[HotKey]\r\nF2=1000\r\nF7=1001\r\n"
+        "[KeyName]\r\nF2=D:\\Tools\\editor.exe\r\nF7=C:\\Links\\记事本.lnk\r\n"
+        "[KeyDesc]\r\nF2=文件：editor.exe   热键：F2\r\nF7=文件：记事本.lnk   热键：F7\r\n";
+    const struct {
+        const char* name;
+        std::string before;
+        std::vector<HotKeyItem> list;
+        std::string after;
+    } cases[] = {
+        {"every binding at the default: the file as ever", "", {f2, f7}, kTwoEntriesFile},
+        {"a new file gets the section last", "", {f2Switch, f7}, kTwoEntriesFile + "[IfRunning]\r\nF2=Switch\r\n"},
+        {"in list order", "", {f7Switch, f2Switch}, swapped + "[IfRunning]\r\nF7=Switch\r\nF2=Switch\r\n"},
+        {"a binding set back to the default loses its line, the empty section goes",
+         kTwoEntriesFile + "[IfRunning]\r\nF2=Switch\r\n", {f2, f7}, kTwoEntriesFile},
+        {"a deleted binding's line goes, a remaining one's stays",
+         kTwoEntriesFile + "[IfRunning]\r\nF2=Switch\r\nF7=Switch\r\n", {f7Switch},
+         afterDeletion + "[IfRunning]\r\nF7=Switch\r\n"},
+        {"a line of another value is written over",
+         kTwoEntriesFile + "[IfRunning]\r\nF2=yes\r\n", {f2Switch, f7}, kTwoEntriesFile + "[IfRunning]\r\nF2=Switch\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileDocument file = c.before.empty() ? ProfileDocument(codePage) : Parse(c.before);
+        WriteKeySetEntries(file, ListOf(c.list));
+        const std::string saved = file.Serialize();
+        EXPECT_EQ(saved, c.after);
+
+        ProfileDocument reread = Parse(saved);
+        ExpectSameEntries(ReadKeySetEntries(reread), c.list);
+        WriteKeySetEntries(reread, ListOf(c.list));
+        EXPECT_EQ(reread.Serialize(), saved) << "a second save of the same list changes nothing";
+    }
+}
+
+TEST_F(Profile, KeySetIfRunningReadsSwitchWithoutRegardToCaseAndAnythingElseAsStartEachTime) {
+    const struct {
+        const char* line;
+        IfRunning choice;
+    } cases[] = {
+        {"F5=Switch", IfRunning::SwitchToIt},   {"f5=SWITCH", IfRunning::SwitchToIt},
+        {"F5 = \"Switch\"", IfRunning::SwitchToIt}, {"F5=", IfRunning::StartEachTime},
+        {"F5=Start", IfRunning::StartEachTime}, {"F5=Switch now", IfRunning::StartEachTime},
+        {"F6=Switch", IfRunning::StartEachTime}, {";F5=Switch", IfRunning::StartEachTime},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::vector<HotKeyItem> loaded = ReadKeySetEntries(
+            Parse("[Count]\r\nKeySetCount=1\r\n[VK]\r\nVK_0=F5\r\n[IfRunning]\r\n" + std::string(c.line) + "\r\n"));
+        ASSERT_EQ(loaded.size(), 1u);
+        EXPECT_EQ(loaded[0].eIfRunning, c.choice);
+    }
+}
+
 }  // namespace
