@@ -4,6 +4,7 @@
 #include <set>
 
 #include "catalogue/KeyNames.h"
+#include "catalogue/SwitchToRunning.h"
 #include "platform/WinConstants.h"
 
 namespace {
@@ -44,16 +45,22 @@ std::int32_t NewHotKeyId(const HotKeyList& list, std::int32_t addCount) {
 
 std::int32_t AddCountAfter(std::int32_t newId) { return newId - kFirstNewId + 1; }
 
-std::vector<FailedOpen> DispatchHotKey(Shell& shell, WindowHandle owner,
+std::vector<FailedOpen> DispatchHotKey(Shell& shell, RunningPrograms& programs, WindowHandle owner,
                                        const HotKeyList& list, std::int32_t id) {
-    // The paths are taken first: opening a file may run a nested message loop that
+    // The entries are taken first: opening a file may run a nested message loop that
     // changes the list.
-    std::vector<std::string> paths;
+    std::vector<HotKeyItem> pressed;
     for (const HotKeyItem& entry : list)
-        if (entry.nId == id) paths.push_back(entry.strKeyName);
+        if (entry.nId == id) pressed.push_back(entry);
     std::vector<FailedOpen> failed;
-    for (std::string& path : paths)
-        if (const unsigned long error = shell.OpenWithShell(owner, path))
-            failed.push_back({std::move(path), error});
+    for (HotKeyItem& entry : pressed) {
+        if (entry.eIfRunning == IfRunning::SwitchToIt && SwitchToRunningProgram(programs, entry.strKeyName))
+            continue;
+        // The user's key press lets this process set the foreground; the program that the
+        // shell starts gets that right, so that it opens in front of the window in use.
+        programs.AllowAnyToSetForeground();
+        if (const unsigned long error = shell.OpenWithShell(owner, entry.strKeyName))
+            failed.push_back({std::move(entry.strKeyName), error});
+    }
     return failed;
 }

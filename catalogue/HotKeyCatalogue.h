@@ -9,6 +9,7 @@
 
 #include "catalogue/HotKeyList.h"
 #include "platform/HotKeys.h"
+#include "platform/RunningPrograms.h"
 #include "platform/Shell.h"
 
 // Ctrl plus the named key, without auto-repeat, under the identifier on the window.
@@ -48,7 +49,9 @@ struct FailedOpen {
     unsigned long error;   // the Win32 error the shell gave
 };
 
-// Opens, in list order, the file of every entry with the identifier; the files the shell
-// could not open, in the same order.
-std::vector<FailedOpen> DispatchHotKey(Shell& shell, WindowHandle owner,
+// Handles, in list order, every entry with the identifier: one set to switch whose program
+// runs brings that program's window to the front; any other opens its file, the process
+// that starts allowed to take the foreground. The files the shell could not open, in the
+// same order.
+std::vector<FailedOpen> DispatchHotKey(Shell& shell, RunningPrograms& programs, WindowHandle owner,
                                        const HotKeyList& list, std::int32_t id);

@@ -1,5 +1,6 @@
-// A hotkey opens its file: WM_HOTKEY from anywhere on the desktop, once per press however
-// long the key is held.
+// A hotkey opens its file, or brings its running program to the front when its binding is
+// set to switch: WM_HOTKEY from anywhere on the desktop, once per press however long the
+// key is held.
 #include "catalogue/FailureTexts.h"
 #include "catalogue/HotKeyCatalogue.h"
 #include "ui/HotKeyDlg.h"
@@ -18,7 +19,7 @@ std::intptr_t CHotKeyDlg::OnHotKey(std::uintptr_t wParam, std::intptr_t lParam) 
     }
     // Other hotkeys keep working while a box is open: its loop dispatches them.
     for (const FailedOpen& failed :
-         DispatchHotKey(m_platform.shell, GetSafeHwnd(), g_hotKeyList, id)) {
+         DispatchHotKey(m_platform.shell, m_platform.runningPrograms, GetSafeHwnd(), g_hotKeyList, id)) {
         const ShownText text = CannotOpenText(failed.path, m_platform.shell.SystemErrorText(failed.error));
         m_openFailureBoxes[id] = text;
         AfxMessageBox(text);

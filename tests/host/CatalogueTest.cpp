@@ -159,7 +159,7 @@ TEST_F(CatalogueOnDesktop, DispatchOpensEveryEntryWithTheIdentifierInListOrder) 
     list.AddTail(HotKeyItem{1000, "C:\\first.exe", "F5", ""});
     list.AddTail(HotKeyItem{1001, "C:\\other.exe", "F6", ""});
     list.AddTail(HotKeyItem{1000, "C:\\second.lnk", "F5", ""});
-    DispatchHotKey(program, window, list, 1000);
+    DispatchHotKey(program, program, window, list, 1000);
     ASSERT_EQ(program.opened.size(), 2u);
     EXPECT_EQ(program.opened[0].file, "C:\\first.exe");
     EXPECT_EQ(program.opened[1].file, "C:\\second.lnk");
@@ -168,10 +168,10 @@ TEST_F(CatalogueOnDesktop, DispatchOpensEveryEntryWithTheIdentifierInListOrder) 
 
 TEST_F(CatalogueOnDesktop, DispatchOfAnUnknownIdentifierOrAnEmptyListOpensNothing) {
     HotKeyList list;
-    EXPECT_TRUE(DispatchHotKey(program, window, list, 1000).empty());
+    EXPECT_TRUE(DispatchHotKey(program, program, window, list, 1000).empty());
     list.AddTail(HotKeyItem{1000, "C:\\first.exe", "F5", ""});
-    EXPECT_TRUE(DispatchHotKey(program, window, list, 1001).empty());
-    EXPECT_TRUE(DispatchHotKey(program, window, list, 0).empty());
+    EXPECT_TRUE(DispatchHotKey(program, program, window, list, 1001).empty());
+    EXPECT_TRUE(DispatchHotKey(program, program, window, list, 0).empty());
     EXPECT_TRUE(program.opened.empty());
 }
 
@@ -182,7 +182,7 @@ TEST_F(CatalogueOnDesktop, DispatchReportsTheFilesTheShellCouldNotOpenAndOpensTh
     list.AddTail(HotKeyItem{1000, "C:\\data.unknown", "F5", ""});
     program.shellFailures["D:\\Tools\\gone.exe"] = win::kErrorFileNotFound;
     program.shellFailures["C:\\data.unknown"] = win::kErrorNoAssociation;
-    const std::vector<FailedOpen> failed = DispatchHotKey(program, window, list, 1000);
+    const std::vector<FailedOpen> failed = DispatchHotKey(program, program, window, list, 1000);
     ASSERT_EQ(failed.size(), 2u);
     EXPECT_EQ(failed[0].path, "D:\\Tools\\gone.exe");
     EXPECT_EQ(failed[0].error, win::kErrorFileNotFound);

@@ -41,6 +41,7 @@ void ReadProgramOptions(int& argc, char** argv) {
 
 std::string KeyrunnerExe() { return WindowsPathOf(g_keyrunnerExe); }
 std::string MarkerExe() { return WindowsPathOf(g_markerExe); }
+std::string WindowProgramExe() { return WindowsPathOf(KEYRUNNER_E2E_WINDOW_PROGRAM_EXE); }
 std::string PlantedLibrary() { return WindowsPathOf(KEYRUNNER_E2E_PLANTED_LIBRARY); }
 
 bool PlantLibrary(const std::string& folder, const std::string& name) {

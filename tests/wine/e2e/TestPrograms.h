@@ -18,6 +18,8 @@ std::string WindowsPathOf(const std::string& buildPath);
 
 std::string KeyrunnerExe();
 std::string MarkerExe();
+// The window program (WindowProgramMain.cpp): a window that stays until it is closed.
+std::string WindowProgramExe();
 // The library that leaves "<its path>.loaded" when a loader takes it (PlantedLibraryMain.cpp).
 std::string PlantedLibrary();
 // A copy of it in the folder under that file name; false when it could not be made.
