@@ -22,7 +22,7 @@ const MessageMapEntry<CHotKeyDlg> CHotKeyDlg::kMessageMap[] = {
     OnMessage<&CHotKeyDlg::OnContextMenu>(win::kWmContextMenu),
     OnMessage<&CHotKeyDlg::OnHotKey>(win::kWmHotKey),
     OnMessage<&CHotKeyDlg::OnTimer>(win::kWmTimer),
-    OnMessage<&CHotKeyDlg::OnReportUnregistered>(WM_REPORTUNREGISTERED),
+    OnMessage<&CHotKeyDlg::OnReportLoad>(WM_REPORTLOAD),
     OnCommand<&CHotKeyDlg::OnExit>(IDC_BTN_EXIT),
     OnMessage<&CHotKeyDlg::OnDestroy>(win::kWmDestroy),
     OnCommand<&CHotKeyDlg::OnAutoRun>(IDC_BTN_AUTORUN),
@@ -73,8 +73,8 @@ bool CHotKeyDlg::OnInitDialog() {
 
     AddTrayIcon();
     LoadKeySet();
-    if (!m_unregisteredReport.empty())
-        m_platform.windows.PostWindowMessage(GetSafeHwnd(), WM_REPORTUNREGISTERED, 0, 0);
+    if (!m_loadReport.empty())
+        m_platform.windows.PostWindowMessage(GetSafeHwnd(), WM_REPORTLOAD, 0, 0);
     NameControlsForScreenReaders();
     return true;
 }

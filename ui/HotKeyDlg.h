@@ -15,9 +15,10 @@
 
 // The private message of the notification-area icon.
 inline constexpr unsigned WM_TRAYNOTIFY = win::kWmApp + 1000;
-// Posted at initialisation when loaded bindings got no hotkey: by the time it arrives the
-// modal run has shown the window, and the box that names them comes over it.
-inline constexpr unsigned WM_REPORTUNREGISTERED = win::kWmApp + 1001;
+// Posted at initialisation when the load has something to say (bindings that got no
+// hotkey, a file too large to be a key set, a link to no file): by the time it arrives the
+// modal run has shown the window, and the box comes over it.
+inline constexpr unsigned WM_REPORTLOAD = win::kWmApp + 1001;
 // The window's timers, each of one flow: the one that looks for the release of a held
 // hotkey, and the one that adds the notification-area icon again while the shell refuses it.
 inline constexpr unsigned kHeldKeyTimer = 1;
@@ -32,8 +33,8 @@ public:
     // selected line.
     bool PreTranslateMessage(const QueuedMessage& message) override;
 
-    // The load keeps the text that names the bindings it could not register, for the
-    // report (catalogue/KeySetFile.h does the reading and writing).
+    // The load keeps the text of its report: the bindings it could not register, or why the
+    // file was not read (catalogue/KeySetFile.h does the reading and writing).
     void LoadKeySet();
     void SaveKeySet();
 
@@ -68,7 +69,7 @@ protected:
     void OnHeldKeyTimer();
 
     // The start-up report and "保存".
-    void OnReportUnregistered();
+    void OnReportLoad();
     void OnSave();
 
     // The program choice, Add, Delete.
@@ -105,7 +106,7 @@ public:
     KnownKeySet m_keySetOnDisk;
 
 private:
-    ShownText m_unregisteredReport;   // of the load, until it is shown
+    ShownText m_loadReport;   // until it is shown
     HeldHotKeys m_heldHotKeys;
     // The boxes that presses from outside the window opened and that are still open: per
     // binding identifier the text of its "无法打开" box, and the exit question.

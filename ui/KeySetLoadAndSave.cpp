@@ -30,17 +30,17 @@ void CHotKeyDlg::LoadKeySet() {
     m_platform.controls.SetListBoxRedraw(GetSafeHwnd(), IDC_LIST_KEYS, true);
     const auto unregistered =
         RegisterLoadedBindings(m_platform.hotKeys, GetSafeHwnd(), entries, inexactPaths);
-    m_unregisteredReport = unregistered.empty() ? ShownText() : UnregisteredBindingsText(unregistered);
+    m_loadReport = unregistered.empty() ? ShownText() : UnregisteredBindingsText(unregistered);
     // Left as it is: the next save keeps it in KeySet.ini.bak first.
     if (m_keySetOnDisk.found() == FileStore::FileRead::TooLarge)
-        m_unregisteredReport = ShownText::Fixed("KeySet.ini太大，不是热键设置文件，未读取。");
+        m_loadReport = ShownText::Fixed("KeySet.ini太大，不是热键设置文件，未读取。");
     // The window runs as with no file; the next save makes the target through the link.
     if (m_keySetOnDisk.found() == FileStore::FileRead::LeadsNowhere)
-        m_unregisteredReport = ShownText::Fixed("KeySet.ini是一个链接，它指向的文件不存在。");
+        m_loadReport = ShownText::Fixed("KeySet.ini是一个链接，它指向的文件不存在。");
 }
 
-void CHotKeyDlg::OnReportUnregistered() {
-    const ShownText report = std::exchange(m_unregisteredReport, ShownText());
+void CHotKeyDlg::OnReportLoad() {
+    const ShownText report = std::exchange(m_loadReport, ShownText());
     if (!report.empty()) AfxMessageBox(report);
 }
 
