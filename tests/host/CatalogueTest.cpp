@@ -108,7 +108,7 @@ TEST(HotKeyItem, ConstructedValuesAndValueCopies) {
 
 TEST(HotKeyList, AppendsAtTailAndRemovesAtPosition) {
     HotKeyList list;
-    for (int id : {1, 2, 3, 4}) list.AddTail(HotKeyItem{id, "p" + std::to_string(id), "F5", ""});
+    for (int id : {1, 2, 3, 4}) list.AddTail(HotKeyItem{id, std::string("p").append(std::to_string(id)), "F5", ""});
     EXPECT_TRUE(list.RemoveAt(1));
     EXPECT_FALSE(list.RemoveAt(3));   // past the end: nothing removed
     std::vector<int> ids;
@@ -226,11 +226,11 @@ TEST(FailureTexts, UnregisteredBindingsOneLineEachWithTheReason) {
     using R = RegistrationFailure;
     const auto bindings = [](int count) {
         std::vector<UnregisteredBinding> many;
-        for (int i = 0; i < count; ++i) many.push_back({"X" + std::to_string(i), R::NoFunctionKey});
+        for (int i = 0; i < count; ++i) many.push_back({std::string("X").append(std::to_string(i)), R::NoFunctionKey});
         return many;
     };
     std::string firstTwenty = "以下热键未能注册：";
-    for (int i = 0; i < 20; ++i) firstTwenty += "\nCtrl+X" + std::to_string(i) + "（不是F2到F12的功能键）";
+    for (int i = 0; i < 20; ++i) firstTwenty.append("\nCtrl+X").append(std::to_string(i)).append("（不是F2到F12的功能键）");
     const struct {
         const char* name;
         std::vector<UnregisteredBinding> bindings;

@@ -191,7 +191,7 @@ TEST_F(KeySetLoad, NothingIsShownWhenEveryBindingGetsItsHotkey) {
 TEST_F(KeySetLoad, TheListIsFilledWithoutARedrawPerLine) {
     ProfileDocument file(sim);
     HotKeyList list;
-    for (int i = 0; i < 50; ++i) list.AddTail(HotKeyItem{1000 + i % 11, "C:\\p.exe", "F" + std::to_string(2 + i % 11), "line"});
+    for (int i = 0; i < 50; ++i) list.AddTail(HotKeyItem{1000 + i % 11, "C:\\p.exe", std::string("F").append(std::to_string(2 + i % 11)), "line"});
     WriteKeySetEntries(file, list);
     desktop.files[kKeySetFile] = file.Serialize();
     Open();
