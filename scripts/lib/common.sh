@@ -113,15 +113,17 @@ kr_ensure_locales() {
     done
 }
 
+# KR_WARNINGS_AS_ERRORS=ON fails the host, Windows and fuzz builds alike on any warning.
 kr_build_host() {
     kr_log "building the host target ($KR_HOST_BUILD)"
-    cmake -S "$KR_ROOT" -B "$KR_HOST_BUILD" -DKEYRUNNER_BENCHMARKS=ON
+    cmake -S "$KR_ROOT" -B "$KR_HOST_BUILD" -DKEYRUNNER_BENCHMARKS=ON \
+        -DKEYRUNNER_WARNINGS_AS_ERRORS="${KR_WARNINGS_AS_ERRORS:-OFF}"
     cmake --build "$KR_HOST_BUILD" -j "$KR_JOBS"
 }
 
 # Builds the Windows target, tests and benchmarks included, in a folder with a toolchain
-# file of cmake/; extra arguments go to `cmake --build` (e.g. --target). KR_WARNINGS_AS_ERRORS=ON
-# fails it on any warning; KR_WIN_TESTS=OFF leaves the tests and benchmarks out.
+# file of cmake/; extra arguments go to `cmake --build` (e.g. --target). KR_WIN_TESTS=OFF
+# leaves the tests and benchmarks out.
 kr_build_windows_with() {
     local folder="$1" toolchain="$2"
     shift 2
@@ -146,7 +148,7 @@ kr_build_win_clang() {
 kr_build_fuzz() {
     kr_log "building the fuzz targets ($KR_FUZZ_BUILD)"
     cmake -S "$KR_ROOT" -B "$KR_FUZZ_BUILD" -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++-14 \
-        -DKEYRUNNER_FUZZ=ON -DKEYRUNNER_TESTS=OFF
+        -DKEYRUNNER_FUZZ=ON -DKEYRUNNER_TESTS=OFF -DKEYRUNNER_WARNINGS_AS_ERRORS="${KR_WARNINGS_AS_ERRORS:-OFF}"
     # Only what fuzz/ defines: the rest of the project is not meant for clang.
     make -C "$KR_FUZZ_BUILD/fuzz" -j "$KR_JOBS"
 }
