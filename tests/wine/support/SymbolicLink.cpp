@@ -36,19 +36,18 @@ std::wstring UnixPathOf(const std::wstring& path) {
 }
 
 // Starts a Unix program (Wine runs one given by its path on drive Z:). Wine hands back
-// no handle to wait on: the caller waits for what the program does.
+// no handle to wait on: the caller waits for what the program does. What it fills in
+// names no child (Wine 8 gave 0 and 0x52) and is left alone: closing it closed a handle of
+// this process, once the one Wine keeps for the session's named objects, after which every
+// named mutex failed to open (ERROR_INVALID_HANDLE).
 bool StartUnix(const std::wstring& program, const std::wstring& commandLine) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
-        return false;
-    if (process.hThread) CloseHandle(process.hThread);
-    if (process.hProcess) CloseHandle(process.hProcess);
-    return true;
+    return CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process) != FALSE;
 }
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
