@@ -9,7 +9,7 @@
 #include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
-#include "platform/win32/WideChars.h"
+#include "platform/win32/WindowText.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace {
@@ -113,14 +113,6 @@ const AccessibilityCalls* Win32AccessibleNames::LoadedCalls() {
     return m_calls.get();
 }
 
-// The text a control shows, as the window system holds it.
-std::u16string ShownTextOf(HWND control) {
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, WideChars(text), static_cast<int>(text.size()))));
-    return text;
-}
-
 LRESULT Win32AccessibleNames::AnswerClientRequest(HWND control, WPARAM flags,
                                                   const NamedControl& named) {
     const AccessibilityCalls* calls = LoadedCalls();
@@ -141,7 +133,7 @@ LRESULT Win32AccessibleNames::AnswerClientRequest(HWND control, WPARAM flags,
     const HWND describing = describingId ? GetDlgItem(GetParent(control), *describingId) : nullptr;
     IAccessible* accessible = NewNamedAccessible(
         standard, m_texts.Shown(named.text.name),
-        describing ? ShownTextOf(describing) : m_texts.Shown(named.text.description),
+        describing ? WindowTextOf(describing) : m_texts.Shown(named.text.description),
         calls->sysAllocString);
     const LRESULT answer = calls->lresultFromObject(IID_IAccessible, flags, accessible);
     accessible->Release();   // the answer holds its own reference until the client takes it

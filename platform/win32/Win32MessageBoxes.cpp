@@ -5,6 +5,7 @@
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WideChars.h"
+#include "platform/win32/WindowText.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr int kMessageBoxTextId = 0xFFFF;
 
 struct BoxSought {
     HWND owner;
-    std::wstring text;
+    std::u16string text;
     HWND found = nullptr;
 };
 
@@ -35,11 +36,7 @@ BOOL CALLBACK TakeBoxOf(HWND window, LPARAM soughtParam) {
     GetClassNameW(window, className, 16);
     if (std::wstring(className) != L"#32770" || GetWindow(window, GW_OWNER) != sought.owner) return TRUE;
     const HWND textControl = GetDlgItem(window, kMessageBoxTextId);
-    const int length = textControl ? GetWindowTextLengthW(textControl) : 0;
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    if (textControl) GetWindowTextW(textControl, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    if (text != sought.text) return TRUE;
+    if ((textControl ? WindowTextOf(textControl) : std::u16string()) != sought.text) return TRUE;
     sought.found = window;
     return FALSE;
 }
@@ -47,8 +44,7 @@ BOOL CALLBACK TakeBoxOf(HWND window, LPARAM soughtParam) {
 }  // namespace
 
 bool Win32MessageBoxes::BringMessageBoxToFront(WindowHandle owner, const ShownText& text) {
-    const std::u16string shown = m_texts.Shown(text);
-    BoxSought sought{Hwnd(owner), std::wstring(shown.begin(), shown.end())};
+    BoxSought sought{Hwnd(owner), m_texts.Shown(text)};
     EnumThreadWindows(GetCurrentThreadId(), TakeBoxOf, reinterpret_cast<LPARAM>(&sought));
     if (!sought.found) return false;
     SetForegroundWindow(sought.found);
