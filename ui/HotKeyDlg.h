@@ -113,7 +113,7 @@ private:
     std::map<std::int32_t, ShownText> m_openFailureBoxes;
     bool m_bAskingExit = false;
     TrayIconRecord TrayIconAt(unsigned dpi);
-    // KeySetLoadAndSave.cpp: the wait between two tries of a file another program holds.
+    // The wait between two tries of a file another program holds.
     PauseFor PauseAnswering();
     // Delete pressed in the list; true when the message was that key.
     bool TakeDeleteKey(const QueuedMessage& message);
