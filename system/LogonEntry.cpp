@@ -26,15 +26,13 @@ StartupSwitch StartupSwitchOf(RegistryRoot root, bool on64BitWindows) {
             RegistryView::Program};
 }
 
-// No value is the switch on; a value that is not there is no failure.
-bool TurnOnAtLogon(Registry& registry, RegistryRoot root) {
+// The entry just written under `root`, turned on: no value is the switch on, and a value
+// that is not there is no failure. `added` once it is on.
+LogonEntryOutcome TurnedOn(Registry& registry, RegistryRoot root, LogonEntryOutcome added) {
     const StartupSwitch startupSwitch = StartupSwitchOf(root, registry.Is32BitProgramOn64BitWindows());
     const long status = registry.DeleteRegistryValue(root, startupSwitch.key, startupSwitch.view, kValueName);
-    return status == win::kErrorSuccess || status == static_cast<long>(win::kErrorFileNotFound);
-}
-
-LogonEntryOutcome TurnedOn(Registry& registry, RegistryRoot root, LogonEntryOutcome added) {
-    return TurnOnAtLogon(registry, root) ? added : LogonEntryOutcome::SwitchRefused;
+    const bool on = status == win::kErrorSuccess || status == static_cast<long>(win::kErrorFileNotFound);
+    return on ? added : LogonEntryOutcome::SwitchRefused;
 }
 
 bool WriteRunValue(Registry& registry, RegistryRoot root, const std::u16string& command) {
