@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "catalogue/AsciiCase.h"
 #include "catalogue/WhileBusy.h"
 
 namespace {
@@ -29,9 +30,7 @@ std::string PositionKey(long long position) { return "VK_" + std::to_string(posi
 // The position a key of section VK names when it is "VK_" and a decimal number without
 // leading zeros, the form a save writes; -1 otherwise.
 long long PositionOfKey(std::string_view key) {
-    if (key.size() < 4) return -1;
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(key[0]) != 'v' || lower(key[1]) != 'k' || key[2] != '_') return -1;
+    if (key.size() < 4 || !EqualsIgnoringAsciiCase(key.substr(0, 3), "VK_")) return -1;
     const std::string_view digits = key.substr(3);
     if (digits.size() > 1 && digits[0] == '0') return -1;
     long long position = -1;
@@ -41,12 +40,7 @@ long long PositionOfKey(std::string_view key) {
 }
 
 IfRunning IfRunningOf(const std::optional<std::string>& value) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    const std::string_view expected = kSwitch;
-    const bool isSwitch = value && value->size() == expected.size() &&
-                          std::equal(value->begin(), value->end(), expected.begin(),
-                                     [&](char a, char b) { return lower(a) == lower(b); });
-    return isSwitch ? IfRunning::SwitchToIt : IfRunning::StartEachTime;
+    return value && EqualsIgnoringAsciiCase(*value, kSwitch) ? IfRunning::SwitchToIt : IfRunning::StartEachTime;
 }
 
 }  // namespace

@@ -4,15 +4,15 @@
 #include <vector>
 #include <string_view>
 
+#include "catalogue/AsciiCase.h"
+
 namespace {
 
 // Whether the path ends in the extension, compared without regard to case. The bytes of
 // an ASCII extension after a dot are never the trail bytes of a double-byte character.
 bool HasExtension(std::string_view path, std::string_view extension) {
-    if (path.size() <= extension.size()) return false;
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    return std::equal(extension.begin(), extension.end(), path.end() - static_cast<std::ptrdiff_t>(extension.size()),
-                      [&](char a, char b) { return a == lower(b); });
+    return path.size() > extension.size() &&
+           EqualsIgnoringAsciiCase(path.substr(path.size() - extension.size()), extension);
 }
 
 }  // namespace
