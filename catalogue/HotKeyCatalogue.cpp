@@ -47,20 +47,24 @@ std::int32_t AddCountAfter(std::int32_t newId) { return newId - kFirstNewId + 1;
 
 std::vector<FailedOpen> DispatchHotKey(Shell& shell, RunningPrograms& programs, WindowHandle owner,
                                        const HotKeyList& list, std::int32_t id) {
-    // The entries are taken first: opening a file may run a nested message loop that
-    // changes the list.
-    std::vector<HotKeyItem> pressed;
+    // The paths and choices are taken first: opening a file may run a nested message loop
+    // that changes the list.
+    struct Pressed {
+        std::string path;
+        IfRunning ifRunning;
+    };
+    std::vector<Pressed> pressed;
     for (const HotKeyItem& entry : list)
-        if (entry.nId == id) pressed.push_back(entry);
+        if (entry.nId == id) pressed.push_back({entry.strKeyName, entry.eIfRunning});
     std::vector<FailedOpen> failed;
-    for (HotKeyItem& entry : pressed) {
-        if (entry.eIfRunning == IfRunning::SwitchToIt && SwitchToRunningProgram(programs, entry.strKeyName))
+    for (Pressed& entry : pressed) {
+        if (entry.ifRunning == IfRunning::SwitchToIt && SwitchToRunningProgram(programs, entry.path))
             continue;
         // The user's key press lets this process set the foreground; the program that the
         // shell starts gets that right, so that it opens in front of the window in use.
         programs.AllowAnyToSetForeground();
-        if (const unsigned long error = shell.OpenWithShell(owner, entry.strKeyName))
-            failed.push_back({std::move(entry.strKeyName), error});
+        if (const unsigned long error = shell.OpenWithShell(owner, entry.path))
+            failed.push_back({std::move(entry.path), error});
     }
     return failed;
 }
