@@ -42,6 +42,13 @@ std::vector<MessageBoxWindow> MessageBoxesOf(DWORD processId) {
     return boxes;
 }
 
+std::optional<MessageBoxWindow> MessageBoxInFront(DWORD processId) {
+    const HWND front = GetForegroundWindow();
+    DWORD owner = 0;
+    if (!front || !GetWindowThreadProcessId(front, &owner) || owner != processId) return std::nullopt;
+    return AsMessageBox(front);
+}
+
 std::optional<MessageBoxWindow> WaitForMessageBox(DWORD processId, const std::string& text,
                                                   unsigned long limitMs) {
     std::optional<MessageBoxWindow> found;

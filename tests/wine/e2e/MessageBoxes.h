@@ -22,6 +22,8 @@ struct MessageBoxWindow {
 // Every visible message box of the process; the main dialog and the file dialog are not
 // message boxes.
 std::vector<MessageBoxWindow> MessageBoxesOf(DWORD processId);
+// The foreground window when it is a message box of the process.
+std::optional<MessageBoxWindow> MessageBoxInFront(DWORD processId);
 std::optional<MessageBoxWindow> WaitForMessageBox(DWORD processId, const std::string& text,
                                                   unsigned long limitMs = kPatienceMs);
 

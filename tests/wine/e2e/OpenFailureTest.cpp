@@ -7,7 +7,10 @@
 #include "MessageBoxes.h"
 #include "OtherProgram.h"
 #include "UserActions.h"
+#include "tests/wine/support/ForegroundChanges.h"
 #include "tests/wine/support/UserInput.h"
+#include "tests/wine/support/WindowQuery.h"
+#include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
 namespace e2e {
@@ -85,25 +88,36 @@ TEST_F(OpenFailureTest, AThousandPressesLeaveOneBoxPerBindingAndTheProgramRunnin
     reason.insert(reason.begin(), '\n');
 
     // The presses alternate between the two, so that each one brings the other's box to the
-    // front: that is how the test sees that the program took it. A press that comes before
-    // the program saw the key's last release is a repeat of it, and is pressed again.
+    // front: that is how the test sees that the program took it, woken by the change itself.
+    // The program takes a press of a key only once it has seen the key's last release, which
+    // it looks for on its held-key timer: the test has it look at once, so that no press is
+    // a repeat and none waits for that timer.
     const auto inFront = [&](const std::string& text) {
-        const HWND front = GetForegroundWindow();
-        for (const MessageBoxWindow& box : MessageBoxesOf(id))
-            if (box.window == front) return box.text == text;
-        return false;
+        const auto box = MessageBoxInFront(id);
+        return box && box->text == text;
     };
+    // Every box of the program is a dialog window beside its main window; counted without
+    // reading their texts, which a message to the program each would cost.
+    const auto boxesShown = [&] {
+        std::size_t shown = 0;
+        for (HWND window : TopLevelWindowsOf(id))
+            if (window != keyrunner.window.handle() && IsWindowVisible(window) && ClassNameOf(window) == kDialogClass)
+                ++shown;
+        return shown;
+    };
+    ForegroundChanges changes;
     for (int press = 0; press < 1000; ++press) {
         const bool five = press % 2 == 0;
         const std::string text = "无法打开：" + (five ? gone : lost) + reason;
-        bool taken = false;
-        for (int attempt = 0; attempt < 20 && !taken; ++attempt) {
-            PressKey(five ? VK_F5 : VK_F6, {VK_CONTROL});
-            taken = WaitUntil([&] { return inFront(text); }, 1000);
-        }
-        ASSERT_TRUE(taken) << "press " << press << " brought no box to the front; the program "
-                           << (keyrunner.process.IsRunning() ? "runs" : "has ended");
-        ASSERT_LE(MessageBoxesOf(id).size(), 2u) << "the boxes stack, at press " << press;
+        PressKey(five ? VK_F5 : VK_F6, {VK_CONTROL});
+        ASSERT_TRUE(changes.WaitUntil([&] { return inFront(text); }))
+            << "press " << press << " brought no box to the front; the program "
+            << (keyrunner.process.IsRunning() ? "runs" : "has ended");
+        ASSERT_LE(boxesShown(), 2u) << "the boxes stack, at press " << press;
+        DWORD_PTR answer = 0;
+        ASSERT_TRUE(SendMessageTimeoutA(keyrunner.window.handle(), WM_TIMER, kHeldKeyTimer, 0, SMTO_NORMAL,
+                                        kPatienceMs, &answer))
+            << "the program does not answer, at press " << press;
     }
     ASSERT_TRUE(keyrunner.process.IsRunning());
     std::vector<MessageBoxWindow> boxes = MessageBoxesOf(id);
