@@ -88,14 +88,15 @@ std::vector<HotKeyItem> ReadKeySetEntries(const ProfileDocument& file,
 
 void KnownKeySet::Saw(FileStore::FileRead read, const std::string& bytes) {
     m_found = read;
-    m_known = read == FileStore::FileRead::Read || read == FileStore::FileRead::Missing ||
-              read == FileStore::FileRead::LeadsNowhere;
     m_bytes = read == FileStore::FileRead::Read ? std::optional<std::string>(bytes) : std::nullopt;
 }
 
 bool KnownKeySet::ChangedOutside(FileStore::FileRead read, const std::string& bytes) const {
-    if (read != FileStore::FileRead::Read) return false;
-    return !m_known || m_bytes != bytes;
+    using FileRead = FileStore::FileRead;
+    if (read != FileRead::Read) return false;
+    const bool known =
+        m_found == FileRead::Read || m_found == FileRead::Missing || m_found == FileRead::LeadsNowhere;
+    return !known || m_bytes != bytes;
 }
 
 namespace {

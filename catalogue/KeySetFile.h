@@ -49,9 +49,8 @@ public:
     bool ChangedOutside(FileStore::FileRead read, const std::string& bytes) const;
 
 private:
-    bool m_known = false;
     FileStore::FileRead m_found = FileStore::FileRead::Failed;
-    std::optional<std::string> m_bytes;   // nothing: the file was missing
+    std::optional<std::string> m_bytes;   // nothing: no file, or none known
 };
 
 // The entries the file holds, in position order. A missing or unreadable file holds none.
