@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/WideChars.h"
@@ -33,7 +34,7 @@ private:
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-bool WriteAll(HANDLE file, const std::string& content) {
+bool WriteAll(HANDLE file, std::string_view content) {
     std::size_t done = 0;
     while (done < content.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size() - done, 1u << 20));
@@ -255,8 +256,7 @@ FileStore::Replaced Win32Files::PutFileCopy(const std::u16string& path, const st
                 break;
             }
             if (got == 0) break;
-            DWORD written = 0;
-            if (!WriteFile(file, buffer.data(), got, &written, nullptr) || written != got) {
+            if (!WriteAll(file, std::string_view(buffer.data(), got))) {
                 outcome = Replaced::Failed;
                 break;
             }
