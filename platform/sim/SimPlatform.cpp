@@ -247,15 +247,21 @@ std::u16string SimPlatform::ResolvePath(const std::u16string& path) const {
     return directory + name;
 }
 
+std::u16string SimPlatform::FileBehind(const std::u16string& path) const {
+    const std::u16string full = ResolvePath(path);
+    const auto link = desktop.links.find(full);
+    return link != desktop.links.end() ? link->second : full;
+}
+
 FileStore::FileRead SimPlatform::ReadFileContent(const std::u16string& path, std::string& content,
                                                  std::size_t maxBytes) {
     content.clear();
-    const auto link = desktop.links.find(ResolvePath(path));
-    const std::u16string full = link != desktop.links.end() ? link->second : ResolvePath(path);
+    const std::u16string full = FileBehind(path);
     if (desktop.unreadableFiles.count(full)) return FileRead::Failed;
     if (desktop.IsHeld(full, true)) return FileRead::Busy;
     const auto it = desktop.files.find(full);
-    if (it == desktop.files.end()) return link != desktop.links.end() ? FileRead::LeadsNowhere : FileRead::Missing;
+    if (it == desktop.files.end())
+        return desktop.links.count(ResolvePath(path)) ? FileRead::LeadsNowhere : FileRead::Missing;
     if (it->second.size() > maxBytes) return FileRead::TooLarge;
     content = it->second;
     return FileRead::Read;
@@ -264,8 +270,7 @@ FileStore::FileRead SimPlatform::ReadFileContent(const std::u16string& path, std
 FileStore::Replaced SimPlatform::PutFileContent(const std::u16string& path, const std::string& content,
                                                 const ExpectedContent& expected) {
     // Through a link, its target is replaced, and made where it is missing.
-    const auto link = desktop.links.find(ResolvePath(path));
-    const std::u16string full = link != desktop.links.end() ? link->second : ResolvePath(path);
+    const std::u16string full = FileBehind(path);
     const std::u16string directory = full.substr(0, full.find_last_of(u'\\'));
     if (desktop.readOnlyFiles.count(full) || desktop.readOnlyDirectories.count(directory))
         return Replaced::Failed;
@@ -297,7 +302,7 @@ FileStore::Replaced SimPlatform::PutFileContent(const std::u16string& path, cons
 }
 
 FileStore::Replaced SimPlatform::PutFileCopy(const std::u16string& path, const std::u16string& from) {
-    const std::u16string source = ResolvePath(from);
+    const std::u16string source = FileBehind(from);
     if (desktop.IsHeld(source, true)) return Replaced::Busy;
     const auto it = desktop.files.find(source);
     if (it == desktop.files.end() || desktop.unreadableFiles.count(source)) return Replaced::Failed;

@@ -360,6 +360,9 @@ public:
 
     // The full path a file name stands for in the current directory.
     std::u16string ResolvePath(const std::u16string& path) const;
+    // The file a path leads to in the end: through a symbolic link its target, as every
+    // opening of a file goes there.
+    std::u16string FileBehind(const std::u16string& path) const;
     // What the window system shows of a text on this system: each piece in UTF-16 from its
     // code page.
     std::u16string Shown(const ShownText& text) const {

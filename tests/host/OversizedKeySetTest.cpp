@@ -68,4 +68,20 @@ TEST_F(OversizedKeySet, AFileThatGrowsPastTheLimitWhileKeyrunnerRunsIsKeptTheSam
     EXPECT_EQ(saved[0].strKeyName, "C:\\a.exe");
 }
 
+TEST_F(OversizedKeySet, AFileTooLargeBehindALinkIsKeptTheSameWayAndTheLinkStays) {
+    const std::u16string target = u"D:\\Synced\\KeySet.ini";
+    desktop.links[kKeySetFile] = target;
+    const std::string file = KeySetOfSize(kMaxKeySetBytes + 1);
+    desktop.files[target] = file;
+    Open();
+    sim.Pump();   // the start's report
+    const std::size_t before = sim.messageBoxes.size();
+    sim.Click(window, IDC_BTN_SAVE);
+    EXPECT_EQ(BoxTextsSince(before), (std::vector<std::string>{kSaved, kTooLargeKept}));
+    EXPECT_TRUE(desktop.files[kBackup] == file) << "the old file is not in the backup whole";
+    EXPECT_TRUE(desktop.files[target] == "[Count]\r\nKeySetCount=0\r\n") << "the list is not saved through the link";
+    EXPECT_EQ(desktop.links[kKeySetFile], target);
+    EXPECT_EQ(desktop.files.count(kKeySetFile), 0u) << "a file took the link's place";
+}
+
 }  // namespace
