@@ -10,7 +10,6 @@
 #include "ui/HotKeyDlg.h"
 #include "ui/resource.h"
 
-// Between two tries of a file that another program holds for a moment.
 PauseFor CHotKeyDlg::PauseAnswering() {
     return [this](unsigned milliseconds) { m_platform.windows.PauseWhileAnswering(GetSafeHwnd(), milliseconds); };
 }
