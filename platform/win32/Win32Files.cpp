@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/GrowingText.h"
 #include "platform/win32/WideChars.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
@@ -54,20 +55,11 @@ std::optional<std::u16string> FinalPathOf(const std::u16string& path) {
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::u16string final;
-    DWORD size = GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    while (size != 0) {
-        final.assign(size, u'\0');
-        const DWORD length = GetFinalPathNameByHandleW(file, WideChars(final), size,
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length < size) {
-            final.resize(length);
-            break;
-        }
-        size = length;   // it grew between the two calls
-    }
+    constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const std::optional<std::u16string> final = GrowingText([file](wchar_t* buffer, DWORD size) {
+        return GetFinalPathNameByHandleW(file, buffer, size, kFlags);
+    });
     CloseHandle(file);
-    if (size == 0 || final.empty()) return std::nullopt;
     return final;
 }
 
@@ -267,18 +259,9 @@ FileStore::Replaced Win32Files::PutFileCopy(const std::u16string& path, const st
 }
 
 std::u16string Win32Files::ShortPathName(const std::u16string& path) {
-    std::u16string shortPath;
-    DWORD size = GetShortPathNameW(WideChars(path), nullptr, 0);
-    while (size != 0) {
-        shortPath.assign(size, u'\0');
-        const DWORD length = GetShortPathNameW(WideChars(path), WideChars(shortPath), size);
-        if (length < size) {
-            shortPath.resize(length);
-            return shortPath;
-        }
-        size = length;   // it grew between the two calls
-    }
-    return {};
+    return GrowingText([&path](wchar_t* buffer, DWORD size) {
+        return GetShortPathNameW(WideChars(path), buffer, size);
+    }).value_or(std::u16string());
 }
 
 std::unique_ptr<FileStore> MakeWin32Files() { return std::make_unique<Win32Files>(); }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/ProgramPaths.h"
+#include "platform/win32/GrowingText.h"
 #include "platform/win32/WideChars.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
@@ -49,18 +50,7 @@ std::optional<std::u16string> Win32Process::ModuleFileName() {
 }
 
 std::optional<std::u16string> Win32Process::CurrentDirectory() {
-    DWORD size = GetCurrentDirectoryW(0, nullptr);
-    while (size != 0) {
-        std::u16string directory(size, u'\0');
-        const DWORD length = GetCurrentDirectoryW(size, WideChars(directory));
-        if (length == 0) break;
-        if (length < size) {
-            directory.resize(length);
-            return directory;
-        }
-        size = length;   // changed between the two calls
-    }
-    return std::nullopt;
+    return GrowingText([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); });
 }
 
 bool Win32Process::ChangeCurrentDirectory(const std::u16string& path) {
